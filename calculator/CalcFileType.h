@@ -1,0 +1,7 @@
+#pragma once
+
+#include "FileType.h"
+
+// The calculation file type, ".voyacal"; made once at start-up.
+const FileType& CalcFileType();
+void InitCalcFileType();

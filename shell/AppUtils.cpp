@@ -1,0 +1,96 @@
+#include "AppUtils.h"
+
+#include "App.h"
+#include "DialogSeam.h"
+#include "NumberText.h"
+#include "SiteInfo.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+
+bool SandboxedBuild = false;
+QString LastFolder;
+
+QString VersionString() {
+    const FrameworkApplication* app = Shared::App();
+    QString text = QString::number(app->MajorVersion()) + QLatin1Char('.') +
+                   PatternTwoDigits(app->MinorVersion());
+    if (app->FixVersion() != 0)
+        text += QLatin1Char('.') + QString::number(app->FixVersion());
+    return text;
+}
+
+namespace {
+
+struct DialogButtons {
+    QString action;
+    QString alternate; // empty: not shown
+};
+
+QAbstractButton* showMessage(QMessageBox::Icon icon, const DialogButtons& buttons,
+                             const QString& message, const QString& explanation, QWidget* parent,
+                             QAbstractButton** actionButton) {
+    QMessageBox box(parent);
+    box.setIcon(icon);
+    const bool question = !buttons.alternate.isEmpty();
+    *actionButton =
+        box.addButton(buttons.action, question ? QMessageBox::YesRole : QMessageBox::AcceptRole);
+    if (question)
+        box.addButton(buttons.alternate, QMessageBox::NoRole);
+    box.setWindowTitle(QStringLiteral("Voya"));
+    box.setText(message);
+    box.setInformativeText(explanation);
+    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    return DialogSeam::RunMessageBox(box);
+}
+
+} // namespace
+
+bool AskYesNo(const QString& message, const QString& explanation, QWidget* parent) {
+    QAbstractButton* yes = nullptr;
+    QAbstractButton* pressed =
+        showMessage(QMessageBox::Question, {QStringLiteral("Yes"), QStringLiteral("No")}, message,
+                    explanation, parent, &yes);
+    return pressed && pressed == yes;
+}
+
+void ShowWarning(const QString& message, const QString& explanation, QWidget* parent) {
+    QAbstractButton* ok = nullptr;
+    showMessage(QMessageBox::Warning, {QStringLiteral("OK"), {}}, message, explanation, parent,
+                &ok);
+}
+
+void ShowInfo(const QString& message, const QString& explanation, QWidget* parent) {
+    QAbstractButton* ok = nullptr;
+    showMessage(QMessageBox::Information, {QStringLiteral("OK"), {}}, message, explanation, parent,
+                &ok);
+}
+
+std::optional<QString> AppDataFolder() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        return std::nullopt;
+    // Each level is made on its own, from the base again, so that either is made anew
+    // when it has been removed; mkpath also makes a missing base.
+    const QString company = base + QStringLiteral("/Quenbrook");
+    if (!QDir().mkpath(company) || !QFileInfo(company).isDir())
+        return std::nullopt;
+    const QString product = company + QStringLiteral("/Voya");
+    if (!QDir().mkpath(product) || !QFileInfo(product).isDir())
+        return std::nullopt;
+    return product;
+}
+
+bool CheckAppDataFolder() {
+    return AppDataFolder().has_value();
+}
+
+void OpenProductPage() {
+    // A refused or failing open is no concern of the user's here.
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(SiteInfo::ProductPage)));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// What every window shares and no window owns: the version text, the three message
+// dialogs, the per-user application-data folder and the product's web page.
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// Whether this is a sandboxed build; set once at start-up, false for this build.
+extern bool SandboxedBuild;
+// The folder of the last load or save dialog; empty until a dialog first opens.
+extern QString LastFolder;
+
+QString VersionString();
+
+// Modal to parent when one is given, else to the whole application; titled "Voya".
+bool AskYesNo(const QString& message, const QString& explanation, QWidget* parent);
+void ShowWarning(const QString& message, const QString& explanation, QWidget* parent);
+void ShowInfo(const QString& message, const QString& explanation, QWidget* parent);
+
+// Quenbrook/Voya in the per-user application-data folder, both made when missing, at
+// every call. No value when a folder cannot be made.
+std::optional<QString> AppDataFolder();
+bool CheckAppDataFolder();
+
+void OpenProductPage();

@@ -1,0 +1,195 @@
+#include "Framework.h"
+
+#include "DialogSeam.h"
+#include "EditCommands.h"
+
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+FrameworkApplication::FrameworkApplication(int& argc, char** argv)
+    : QApplication(argc, argv) {
+    // Quitting is the system's decision (its main window quits when it closes), never
+    // a side effect of the last window going away.
+    setQuitOnLastWindowClosed(false);
+}
+
+FrameworkApplication::~FrameworkApplication() = default;
+
+void FrameworkApplication::SetVersion(int major, int minor, int fix, int nonRelease, int stage,
+                                      const QString& longVersion, const QString& shortVersion,
+                                      const QString& packageInfo) {
+    major_ = major;
+    minor_ = minor;
+    fix_ = fix;
+    nonRelease_ = nonRelease;
+    stage_ = stage;
+    longVersion_ = longVersion;
+    shortVersion_ = shortVersion;
+    packageInfo_ = packageInfo;
+}
+
+void FrameworkApplication::SetMenuBar(QMenuBar* bar) {
+    menuBar_ = bar;
+    if (bar)
+        ServeStandardEditItems(bar);
+}
+
+void FrameworkApplication::Quit(int exitCode) {
+    quitRequested_ = true;
+    exitCode_ = exitCode;
+    if (inEventLoop_)
+        exit(exitCode);
+}
+
+void FrameworkApplication::QuitFromMenu() {
+    closeAllWindows();
+    // A window that refused to close cancels the quit.
+    for (QWidget* window : topLevelWidgets()) {
+        if (window->isVisible() && window->isWindow())
+            return;
+    }
+    Quit(0);
+}
+
+int FrameworkApplication::Run(const std::function<void()>& openDefaultWindow) {
+    Event_Open();
+    if (!quitRequested_)
+        openDefaultWindow();
+    if (!quitRequested_) {
+        inEventLoop_ = true;
+        const int code = exec();
+        inEventLoop_ = false;
+        if (!quitRequested_)
+            exitCode_ = code;
+    }
+    Event_Close();
+    return exitCode_;
+}
+
+bool FrameworkApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        Runtime::HandleUnhandledException(std::current_exception());
+        return false;
+    }
+}
+
+QuitMenuItem::QuitMenuItem(QObject* parent)
+    : QAction(parent) {
+    setMenuRole(QAction::QuitRole);
+    connect(this, &QAction::triggered, this, [] {
+        if (auto* app = qobject_cast<FrameworkApplication*>(QCoreApplication::instance()))
+            app->QuitFromMenu();
+    });
+}
+
+namespace Runtime {
+
+namespace {
+
+struct State {
+    int* argc = nullptr;
+    char** argv = nullptr;
+    int exitCode = 0;
+    std::vector<std::function<void()>> finalisers;
+    QHash<QString, QSet<QString>> classes;
+    bool handlingFailure = false;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+QString describe(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(std::move(failure));
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("An unknown failure.");
+    }
+}
+
+} // namespace
+
+void Initialise(int& argc, char** argv) {
+    state().argc = &argc;
+    state().argv = argv;
+    state().exitCode = 0;
+}
+
+int& Argc() {
+    return *state().argc;
+}
+
+char** Argv() {
+    return state().argv;
+}
+
+void AddFinaliser(std::function<void()> finaliser) {
+    state().finalisers.push_back(std::move(finaliser));
+}
+
+void RunFinalisers() {
+    auto& finalisers = state().finalisers;
+    while (!finalisers.empty()) {
+        auto last = std::move(finalisers.back());
+        finalisers.pop_back();
+        last();
+    }
+}
+
+void SetExitCode(int code) {
+    state().exitCode = code;
+}
+
+int ExitCode() {
+    return state().exitCode;
+}
+
+std::exception_ptr Try(const std::function<void()>& code) {
+    try {
+        code();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+void HandleUnhandledException(std::exception_ptr failure) {
+    SetExitCode(1);
+    auto* app = qobject_cast<FrameworkApplication*>(QCoreApplication::instance());
+    const QString what = describe(failure);
+    if (!app || state().handlingFailure) {
+        std::fprintf(stderr, "Unhandled failure: %s\n", qPrintable(what));
+    } else {
+        state().handlingFailure = true;
+        QMessageBox box;
+        box.setIcon(QMessageBox::Critical);
+        box.setWindowTitle(QGuiApplication::applicationDisplayName());
+        box.setText(QObject::tr("An unexpected error occurred, and the application will close."));
+        box.setInformativeText(what);
+        box.addButton(QObject::tr("OK"), QMessageBox::AcceptRole);
+        DialogSeam::RunMessageBox(box);
+        state().handlingFailure = false;
+    }
+    if (app)
+        app->Quit(1);
+}
+
+void RegisterClass(const QString& className, const QSet<QString>& events) {
+    state().classes.insert(className, events);
+}
+
+bool ClassImplementsEvent(const QString& className, const QString& eventName) {
+    return state().classes.value(className).contains(eventName);
+}
+
+} // namespace Runtime

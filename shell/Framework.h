@@ -1,0 +1,111 @@
+#pragma once
+
+// The small layer that stands in for what a classic desktop runtime gives and Qt lacks:
+// process-wide start-up and finalisation, application Open and Close events, a quit that
+// works before the event loop runs, a catch-all for failures that escape a handler, a
+// registry of which window classes handle which events, and the standard quit menu item.
+
+#include <QAction>
+#include <QApplication>
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <stdexcept>
+
+class QMenuBar;
+
+// Raised when an object that must exist (the application, a window, a control) is missing.
+class NilObjectException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class FrameworkApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    FrameworkApplication(int& argc, char** argv);
+    ~FrameworkApplication() override;
+
+    // Version data, given once at creation.
+    void SetVersion(int major, int minor, int fix, int nonRelease, int stage,
+                    const QString& longVersion, const QString& shortVersion,
+                    const QString& packageInfo);
+    int MajorVersion() const { return major_; }
+    int MinorVersion() const { return minor_; }
+    int FixVersion() const { return fix_; }
+    int NonReleaseVersion() const { return nonRelease_; }
+    int StageCode() const { return stage_; }
+
+    // The application-wide menu bar; a window that shows it borrows it.
+    // Installing it also lets the framework serve the bar's standard Edit items.
+    void SetMenuBar(QMenuBar* bar);
+    QMenuBar* MenuBar() const { return menuBar_; }
+
+    // Asks the application to quit. Unlike QCoreApplication::exit this also holds when
+    // asked before the event loop runs: the loop is then never entered.
+    void Quit(int exitCode = 0);
+    bool QuitRequested() const { return quitRequested_; }
+    void ClearQuitRequest() { quitRequested_ = false; }
+
+    // What the standard quit item does: closes every window first, so their close
+    // handlers run, then quits.
+    void QuitFromMenu();
+
+    // Raises Open, then calls openDefaultWindow unless a quit was asked for, then runs
+    // the event loop unless a quit was asked for; raises Close last. Returns the exit code.
+    int Run(const std::function<void()>& openDefaultWindow);
+
+    // The Open and Close events on their own, for hosts that run their own loop.
+    void RaiseOpen() { Event_Open(); }
+    void RaiseClose() { Event_Close(); }
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+protected:
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+
+private:
+    int major_ = 0, minor_ = 0, fix_ = 0, nonRelease_ = 0, stage_ = 0;
+    QString longVersion_, shortVersion_, packageInfo_;
+    QMenuBar* menuBar_ = nullptr;
+    bool quitRequested_ = false;
+    int exitCode_ = 0;
+    bool inEventLoop_ = false;
+};
+
+// The standard quit item: the framework serves it, the system only names and places it.
+class QuitMenuItem : public QAction {
+    Q_OBJECT
+
+public:
+    explicit QuitMenuItem(QObject* parent = nullptr);
+};
+
+namespace Runtime {
+
+// Process entry and exit.
+void Initialise(int& argc, char** argv);
+int& Argc();
+char** Argv();
+void AddFinaliser(std::function<void()> finaliser);
+void RunFinalisers();
+void SetExitCode(int code);
+int ExitCode();
+
+// Runs code and hands back what it threw instead of letting it propagate.
+std::exception_ptr Try(const std::function<void()>& code);
+
+// The default handling of a failure nothing caught: tells the user and marks the run
+// as failed (exit code 1).
+void HandleUnhandledException(std::exception_ptr failure);
+
+// Run-time class descriptions: which events a class handles by name.
+void RegisterClass(const QString& className, const QSet<QString>& events);
+bool ClassImplementsEvent(const QString& className, const QString& eventName);
+
+} // namespace Runtime

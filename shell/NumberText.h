@@ -1,0 +1,26 @@
+#pragma once
+
+// Conversions between numbers and the texts the user types and reads. They depend on no
+// locale, so the same inputs give the same digits everywhere.
+
+#include <QString>
+#include <QStringView>
+
+// Skips leading blanks and reads the longest prefix that is a decimal number: an optional
+// sign, digits with one decimal separator ("." or ","), an optional exponent. A text
+// without such a prefix gives 0; "12.9abc" gives 12.9; a magnitude beyond the double
+// range gives an infinity.
+double TextToNumber(QStringView text);
+
+// The shortest digits that read back to the same value in the value's own precision;
+// whole numbers without a point (400), the exponent form only for very large or small
+// magnitudes; "inf", "-inf" and "nan" for values that are not finite.
+QString PlainText(double value);
+QString PlainText(float value);
+
+// The pattern "#.00": two decimals of the exact binary value, halves rounded away from
+// zero, a leading 0 below 1, a minus sign for negatives, a point, no grouping.
+QString PatternTwoDecimals(double value);
+
+// The pattern "00": at least two digits.
+QString PatternTwoDigits(long long value);

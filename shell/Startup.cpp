@@ -1,0 +1,112 @@
+#include "Startup.h"
+
+#include "App.h"
+#include "AppUtils.h"
+#include "CalcFileType.h"
+#include "MainWindow.h"
+#include "MenuBar1.h"
+#include "SSFolderitem.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+#include <optional>
+
+int ProgramEntry(int& argc, char** argv) {
+    Runtime::Initialise(argc, argv);
+    RunStartupInitialisers();
+    AppMain();
+    Runtime::RunFinalisers();
+    return Runtime::ExitCode();
+}
+
+void RunStartupInitialisers() {
+    Runtime::RegisterClass(QStringLiteral("App.App"),
+                           {QStringLiteral("Open"), QStringLiteral("Close")});
+    MainWindow::RegisterClass();
+    Runtime::RegisterClass(QStringLiteral("MenuBar1.MenuBar1"), {});
+    SandboxedBuild = false;
+    Runtime::RegisterClass(QStringLiteral("SSFolderitem.SSFolderitem"), {});
+}
+
+void AppMain() {
+    const std::exception_ptr failure = Runtime::Try([] {
+        StartupSteps();
+        const int code = Shared::App()->Run(OpenDefaultWindow);
+        // A failure already reported keeps its exit code.
+        if (Runtime::ExitCode() == 0)
+            Runtime::SetExitCode(code);
+    });
+    if (failure)
+        Runtime::HandleUnhandledException(failure);
+}
+
+void StartupSteps() {
+    // Qt follows the system's light or dark appearance, and prepares its own classes and
+    // plug-ins when the application object is made; what is left is the system's own.
+    InitFileTypes();
+    CreateApp();
+}
+
+void InitFileTypes() {
+    InitCalcFileType();
+}
+
+void CreateApp() {
+    auto* app = new App(Runtime::Argc(), Runtime::Argv());
+    Runtime::AddFinaliser([app] {
+        // Windows left open (after a failure, say) go before the application does; a
+        // window with a parent goes with its parent.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->parentWidget())
+                windows << window;
+        }
+        qDeleteAll(windows);
+        delete app;
+    });
+    app->Constructor();
+    app->SetVersion(1, 4, 1, 0, 3, QString(), QString(), QString());
+    if (!QGuiApplication::primaryScreen())
+        throw NilObjectException("No display is available.");
+    app->SetMenuBar(Shared::MenuBar1());
+}
+
+void OpenDefaultWindow() {
+    Shared::MainWindow();
+}
+
+namespace Shared {
+
+QAction* miReset() {
+    ::App* app = App();
+    if (!app || !app->MenuBar())
+        throw NilObjectException("There is no application menu bar.");
+    return app->MenuBar()->findChild<QAction*>(QStringLiteral("miReset"));
+}
+
+QPixmap App48() {
+    static bool initialised = false;
+    static std::optional<QPixmap> cache;
+    if (!initialised) {
+        initialised = true;
+        cache.reset();
+        // Pixmaps must go before the application object does.
+        Runtime::AddFinaliser([] {
+            cache.reset();
+            initialised = false;
+        });
+    }
+    if (!cache) {
+        QPixmap picture(QCoreApplication::applicationDirPath() + QStringLiteral("/App48.png"));
+        if (!picture.isNull())
+            cache = picture;
+    }
+    return cache.value_or(QPixmap());
+}
+
+} // namespace Shared

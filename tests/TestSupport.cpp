@@ -1,0 +1,112 @@
+#include "TestSupport.h"
+
+#include "Framework.h"
+#include "Startup.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+const char* const homeVariables[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
+
+} // namespace
+
+TempHome::TempHome() {
+    oldHome_ = qgetenv("HOME");
+    qputenv("HOME", dir_.path().toLocal8Bit());
+    for (const char* name : homeVariables) {
+        if (qstrcmp(name, "HOME") != 0)
+            qunsetenv(name);
+    }
+}
+
+TempHome::~TempHome() {
+    qputenv("HOME", oldHome_);
+}
+
+QString TempHome::DataFolder() const {
+    return dir_.path() + QStringLiteral("/.local/share/Quenbrook/Voya");
+}
+
+QString TempHome::PrefsPath() const {
+    // Named after the running executable, also before the application object exists.
+    const QString program = QCoreApplication::instance()
+                                ? QCoreApplication::applicationFilePath()
+                                : QString::fromLocal8Bit(QTest::currentAppName());
+    return DataFolder() + QLatin1Char('/') + QFileInfo(program).fileName() +
+           QStringLiteral(".prefs");
+}
+
+void TempHome::WritePrefs(const QStringList& lines) const {
+    QDir().mkpath(DataFolder());
+    QFile file(PrefsPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (const QString& line : lines)
+        file.write(line.toUtf8() + '\n');
+}
+
+QStringList TempHome::PrefsLines() const {
+    return readLines(PrefsPath());
+}
+
+QStringList readLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines;
+    QTextStream in(&file);
+    QString line;
+    while (in.readLineInto(&line))
+        lines << line;
+    return lines;
+}
+
+MessageBoxAnswers::MessageBoxAnswers() {
+    previous_ = DialogSeam::SetMessageBoxRunner([this](QMessageBox& box) -> QAbstractButton* {
+        ShownMessage shown{box.icon(),
+                           box.windowTitle(),
+                           box.text(),
+                           box.informativeText(),
+                           {},
+                           box.parentWidget(),
+                           box.parentWidget() != nullptr,
+                           box.windowModality()};
+        for (QAbstractButton* button : box.buttons())
+            shown.buttons << button->text();
+        shown_ << shown;
+        if (answers_.isEmpty())
+            return nullptr;
+        const QString caption = answers_.takeFirst();
+        for (QAbstractButton* button : box.buttons()) {
+            if (button->text() == caption)
+                return button;
+        }
+        return nullptr;
+    });
+}
+
+MessageBoxAnswers::~MessageBoxAnswers() {
+    DialogSeam::SetMessageBoxRunner(previous_);
+}
+
+int runTests(QObject& tests, int argc, char** argv) {
+    static int count;
+    count = argc;
+    Runtime::Initialise(count, argv);
+    RunStartupInitialisers();
+    StartupSteps();
+    // No test waits for a person: a box nobody answers is closed at once, a file dialog
+    // nobody answers is cancelled.
+    DialogSeam::SetMessageBoxRunner([](QMessageBox& box) -> QAbstractButton* {
+        qWarning("unanswered message box: %s", qPrintable(box.text()));
+        return nullptr;
+    });
+    DialogSeam::SetFileDialogRunner([](QFileDialog&) { return QString(); });
+    const int failures = QTest::qExec(&tests, Runtime::Argc(), Runtime::Argv());
+    Runtime::RunFinalisers();
+    return failures;
+}

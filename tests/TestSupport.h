@@ -1,0 +1,74 @@
+#pragma once
+
+// What the tests share: a main that starts the application the way the program does (up
+// to, not including, its Open event and event loop), a throwaway home folder, and
+// answers for the message boxes and file dialogs the code under test shows.
+
+#include "DialogSeam.h"
+
+#include <QList>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+// A fresh, empty home folder for the life of the object; the per-user data and config
+// folders follow it.
+class TempHome {
+public:
+    TempHome();
+    ~TempHome();
+    QString Path() const { return dir_.path(); }
+    // Quenbrook/Voya in the data folder, where the preferences file lives.
+    QString DataFolder() const;
+    QString PrefsPath() const;
+    // Writes the preferences file as the given lines.
+    void WritePrefs(const QStringList& lines) const;
+    QStringList PrefsLines() const;
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldHome_;
+};
+
+// One message box as it was shown.
+struct ShownMessage {
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+    QString informativeText;
+    QStringList buttons;
+    QPointer<QWidget> parent;
+    bool hadParent;
+    Qt::WindowModality modality;
+};
+
+// Answers every message box shown while it lives by pressing the button with the next
+// queued caption; with nothing queued, the box is closed without a button (as Escape or
+// the close box would).
+class MessageBoxAnswers {
+public:
+    MessageBoxAnswers();
+    ~MessageBoxAnswers();
+    void Queue(const QString& caption) { answers_ << caption; }
+    const QList<ShownMessage>& Shown() const { return shown_; }
+
+private:
+    QStringList answers_;
+    QList<ShownMessage> shown_;
+    DialogSeam::MessageBoxRunner previous_;
+};
+
+QStringList readLines(const QString& path);
+
+int runTests(QObject& tests, int argc, char** argv);
+
+#define VOYA_TEST_MAIN(TestClass)                                                                  \
+    int main(int argc, char** argv) {                                                              \
+        TestClass tests;                                                                           \
+        return runTests(tests, argc, argv);                                                        \
+    }

@@ -1,0 +1,136 @@
+#include "NumberText.h"
+
+#include <QTest>
+
+#include <limits>
+
+class TestNumberText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textToNumber_data();
+    void textToNumber();
+    void plainDouble_data();
+    void plainDouble();
+    void plainFloat_data();
+    void plainFloat();
+    void twoDecimals_data();
+    void twoDecimals();
+    void twoDigits();
+};
+
+void TestNumberText::textToNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("blanks only") << "   " << 0.0;
+    QTest::newRow("whole") << "400" << 400.0;
+    QTest::newRow("leading zeros") << "0400" << 400.0;
+    QTest::newRow("leading blanks, trailing letters") << "  12.9abc" << 12.9;
+    QTest::newRow("comma separator") << "1,5" << 1.5;
+    QTest::newRow("only the first separator") << "1.5.3" << 1.5;
+    QTest::newRow("grouping is not read") << "1,234.5" << 1.234;
+    QTest::newRow("no leading digit") << ".5" << 0.5;
+    QTest::newRow("trailing point") << "12." << 12.0;
+    QTest::newRow("minus") << "-40" << -40.0;
+    QTest::newRow("plus") << "+7" << 7.0;
+    QTest::newRow("sign alone") << "-" << 0.0;
+    QTest::newRow("not a number") << "abc" << 0.0;
+    QTest::newRow("blank inside") << "1 2" << 1.0;
+    QTest::newRow("exponent") << "1.5e3" << 1500.0;
+    QTest::newRow("negative exponent") << "25E-1" << 2.5;
+    QTest::newRow("exponent without digits") << "3e" << 3.0;
+    QTest::newRow("exponent sign without digits") << "3e+x" << 3.0;
+    QTest::newRow("overflow") << "1e400" << inf;
+    QTest::newRow("negative overflow") << "-1e400" << -inf;
+    QTest::newRow("underflow") << "1e-400" << 0.0;
+    QTest::newRow("huge exponent digits") << "1e99999999999999999999" << inf;
+    QTest::newRow("many digits") << QString(400, QLatin1Char('9')) << inf;
+    QTest::newRow("words for infinity") << "inf" << 0.0;
+    QTest::newRow("hexadecimal") << "0x10" << 0.0;
+}
+
+void TestNumberText::textToNumber() {
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    QCOMPARE(TextToNumber(text), expected);
+}
+
+void TestNumberText::plainDouble_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole") << 400.0 << "400";
+    QTest::newRow("price") << 145.9 / 100 << "1.459";
+    QTest::newRow("half") << 1.5 << "1.5";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("negative") << -7.0625 << "-7.0625";
+    QTest::newRow("no exponent for ordinary sizes") << 100000.0 << "100000";
+    QTest::newRow("shortest digits") << 100.0000015321897 << "100.0000015321897";
+    QTest::newRow("small") << 0.000125 << "0.000125";
+    QTest::newRow("very small") << 1.5e-9 << "1.5e-09";
+    QTest::newRow("very large") << 2e20 << "2e+20";
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "inf";
+    QTest::newRow("negative infinite") << -std::numeric_limits<double>::infinity() << "-inf";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "nan";
+}
+
+void TestNumberText::plainDouble() {
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(PlainText(value), expected);
+}
+
+void TestNumberText::plainFloat_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("single product") << 12.5f * 4.546f << "56.825";
+    QTest::newRow("single 56.825") << 56.825f << "56.825";
+    QTest::newRow("whole") << 400.0f << "400";
+    QTest::newRow("single digits, not double ones") << 10.0f * 3.785f << "37.850002";
+    QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << "inf";
+}
+
+void TestNumberText::plainFloat() {
+    QFETCH(float, value);
+    QFETCH(QString, expected);
+    QCOMPARE(PlainText(value), expected);
+}
+
+void TestNumberText::twoDecimals_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("below one") << 0.1515 << "0.15";
+    QTest::newRow("whole") << 20.0 << "20.00";
+    QTest::newRow("single value just below a half") << double(39.3749961853027344f) << "39.37";
+    QTest::newRow("rounds up") << 136.3636 << "136.36";
+    QTest::newRow("rounds up to next") << 1.3636 << "1.36";
+    QTest::newRow("carry") << 9.999 << "10.00";
+    QTest::newRow("exact half rounds away from zero") << 0.125 << "0.13";
+    QTest::newRow("binary value below the half") << 0.995 << "0.99";
+    QTest::newRow("exact half carries") << 9.875 << "9.88";
+    QTest::newRow("negative") << -0.1515 << "-0.15";
+    QTest::newRow("negative exact half") << -2.625 << "-2.63";
+    QTest::newRow("negative rounding to zero") << -0.001 << "0.00";
+    QTest::newRow("zero") << 0.0 << "0.00";
+    QTest::newRow("large") << 1e20 << "100000000000000000000.00";
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "inf";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "nan";
+}
+
+void TestNumberText::twoDecimals() {
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(PatternTwoDecimals(value), expected);
+}
+
+void TestNumberText::twoDigits() {
+    QCOMPARE(PatternTwoDigits(4), QStringLiteral("04"));
+    QCOMPARE(PatternTwoDigits(0), QStringLiteral("00"));
+    QCOMPARE(PatternTwoDigits(12), QStringLiteral("12"));
+    QCOMPARE(PatternTwoDigits(123), QStringLiteral("123"));
+    QCOMPARE(PatternTwoDigits(-4), QStringLiteral("-04"));
+}
+
+QTEST_APPLESS_MAIN(TestNumberText)
+#include "tst_numbertext.moc"

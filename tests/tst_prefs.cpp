@@ -1,0 +1,257 @@
+#include "App.h"
+#include "AppUtils.h"
+#include "PrefUtils.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+class TestPrefs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void missingFileReadsEmptyAndFirstWriteMakesIt();
+    void firstRunDefaultsInOrder();
+    void rewriteKeepsOrderAndOtherLines();
+    void duplicateKeysFirstWins();
+    void lineWithoutEqualsIsKept();
+    void valueHoldingEquals();
+    void emptyFile();
+    void noEmptyLineAfterLastLineEnd();
+    void rewriteReplacesRatherThanOverwrites();
+    void blockedFolderSwallowsEverything();
+    void fileName_data();
+    void fileName();
+    void pathFunctions_data();
+    void pathFunctions();
+    void removeExtension_data();
+    void removeExtension();
+    void inStrRev_data();
+    void inStrRev();
+    void sqlEscape();
+};
+
+void TestPrefs::missingFileReadsEmptyAndFirstWriteMakesIt() {
+    TempHome home;
+    QCOMPARE(PrefsFilePath(), QString());
+    QCOMPARE(GetPref(PrefKey::X), QString());
+    QVERIFY(QDir(home.DataFolder()).exists()); // the folders are made by every call
+
+    SetPref(PrefKey::X, "12");
+    QCOMPARE(home.PrefsLines(), QStringList{"X=12"});
+    QCOMPARE(PrefsFilePath(), QDir::toNativeSeparators(home.PrefsPath()));
+    QCOMPARE(GetPref(PrefKey::X), QStringLiteral("12"));
+}
+
+void TestPrefs::firstRunDefaultsInOrder() {
+    TempHome home;
+    Shared::App()->RaiseOpen();
+    QCOMPARE(home.PrefsLines(), QStringList({"X=-1", "Y=-1", "LoadLast=True",
+                                             "FileName=", "Measurement=0", "TabIndex=0"}));
+    QCOMPARE(GetPref(PrefKey::FileName), QString());
+    QCOMPARE(GetPref(PrefKey::LoadLast), QStringLiteral("True"));
+
+    // A later start writes nothing, whatever the file holds.
+    home.WritePrefs({"X=5"});
+    Shared::App()->RaiseOpen();
+    QCOMPARE(home.PrefsLines(), QStringList{"X=5"});
+}
+
+void TestPrefs::rewriteKeepsOrderAndOtherLines() {
+    TempHome home;
+    home.WritePrefs({"X=1", "Y=2", "LoadLast=True"});
+    SetPref(PrefKey::Y, "-30");
+    QCOMPARE(home.PrefsLines(), QStringList({"X=1", "Y=-30", "LoadLast=True"}));
+    SetPref(PrefKey::TabIndex, "3");
+    QCOMPARE(home.PrefsLines(), QStringList({"X=1", "Y=-30", "LoadLast=True", "TabIndex=3"}));
+    SetPref(PrefKey::X, QString());
+    QCOMPARE(home.PrefsLines(), QStringList({"X=", "Y=-30", "LoadLast=True", "TabIndex=3"}));
+    QCOMPARE(GetPref(PrefKey::X), QString());
+}
+
+void TestPrefs::duplicateKeysFirstWins() {
+    TempHome home;
+    home.WritePrefs({"X=1", "Y=2", "X=3"});
+    QCOMPARE(GetPref(PrefKey::X), QStringLiteral("1"));
+    SetPref(PrefKey::X, "9");
+    QCOMPARE(home.PrefsLines(), QStringList({"X=9", "Y=2", "X=3"}));
+}
+
+void TestPrefs::lineWithoutEqualsIsKept() {
+    TempHome home;
+    home.WritePrefs({"X=1", "stray line", "", "Y", "Y=7"});
+    // A stray line no longer stops every later write.
+    SetPref(PrefKey::TabIndex, "2");
+    QCOMPARE(home.PrefsLines(), QStringList({"X=1", "stray line", "", "Y", "Y=7", "TabIndex=2"}));
+    // A line that is just the key reads as an empty value, and is the one a write sets.
+    QCOMPARE(GetPref(PrefKey::Y), QString());
+    SetPref(PrefKey::Y, "8");
+    QCOMPARE(home.PrefsLines(), QStringList({"X=1", "stray line", "", "Y=8", "Y=7", "TabIndex=2"}));
+    QCOMPARE(GetPref(PrefKey::Y), QStringLiteral("8"));
+}
+
+void TestPrefs::valueHoldingEquals() {
+    TempHome home;
+    const QString path = "/home/me/a=b/trip=1.voyacal";
+    SetPref(PrefKey::FileName, path);
+    SetPref(PrefKey::X, "4");
+    QCOMPARE(GetPref(PrefKey::FileName), path);
+    QCOMPARE(home.PrefsLines(), QStringList({"FileName=" + path, "X=4"}));
+}
+
+void TestPrefs::emptyFile() {
+    TempHome home;
+    home.WritePrefs({});
+    QCOMPARE(PrefsFilePath(), QDir::toNativeSeparators(home.PrefsPath()));
+    QCOMPARE(GetPref(PrefKey::LoadLast), QString());
+    SetPref(PrefKey::LoadLast, "False");
+    QCOMPARE(home.PrefsLines(), QStringList{"LoadLast=False"});
+}
+
+void TestPrefs::noEmptyLineAfterLastLineEnd() {
+    TempHome home;
+    for (int i = 0; i < 3; ++i) {
+        SetPref(PrefKey::X, QString::number(i));
+        SetPref(PrefKey::Y, QString::number(i));
+    }
+    QFile file(home.PrefsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.count('\n'), 2);
+    QVERIFY(bytes.endsWith("Y=2\n") || bytes.endsWith("Y=2\r\n"));
+}
+
+void TestPrefs::rewriteReplacesRatherThanOverwrites() {
+#ifdef Q_OS_UNIX
+    TempHome home;
+    home.WritePrefs({"X=1", "Y=2"});
+    // A second name for the old file: a rewrite in place would change what it holds too,
+    // a new file moved into place leaves it alone.
+    const QString oldName = home.Path() + "/old.prefs";
+    QCOMPARE(::link(QFile::encodeName(home.PrefsPath()).constData(),
+                    QFile::encodeName(oldName).constData()),
+             0);
+    SetPref(PrefKey::X, "5");
+    QCOMPARE(home.PrefsLines(), QStringList({"X=5", "Y=2"}));
+    QCOMPARE(readLines(oldName), QStringList({"X=1", "Y=2"}));
+#else
+    QSKIP("needs hard links");
+#endif
+}
+
+void TestPrefs::blockedFolderSwallowsEverything() {
+    TempHome home;
+    QDir().mkpath(home.Path() + "/.local/share");
+    QFile blocker(home.Path() + "/.local/share/Quenbrook");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SetPref(PrefKey::X, "1");
+    QCOMPARE(GetPref(PrefKey::X), QString());
+    QCOMPARE(PrefsFilePath(), QString());
+    QVERIFY(!AppDataFolder());
+    QVERIFY(!CheckAppDataFolder());
+}
+
+void TestPrefs::fileName_data() {
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("prefs");
+    QTest::newRow("plain") << "voya"
+                           << "voya.prefs";
+    QTest::newRow("windows") << "calc.exe"
+                             << "calc.prefs";
+    QTest::newRow("upper case") << "CALC.EXE"
+                                << "CALC.prefs";
+    QTest::newRow("debug build") << "calc.Debug.exe"
+                                 << "calc.prefs";
+    QTest::newRow("every occurrence") << "a.exe.exe"
+                                      << "a.prefs";
+}
+
+void TestPrefs::fileName() {
+    QFETCH(QString, executable);
+    QFETCH(QString, prefs);
+    QCOMPARE(PrefsFileNameOf(executable), prefs);
+}
+
+void TestPrefs::pathFunctions_data() {
+    const QString sep = PathSeparator();
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("no separator") << "trip.voyacal"
+                                  << "trip.voyacal";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("folders") << sep + "home" + sep + "me" + sep + "trip.voyacal"
+                             << "trip.voyacal";
+    QTest::newRow("ends with separator") << "home" + sep << "";
+}
+
+void TestPrefs::pathFunctions() {
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QCOMPARE(PathSeparator().size(), 1);
+    QCOMPARE(PathSeparator(), QString(QDir::separator()));
+    QCOMPARE(FileNameOfPath(path), name);
+}
+
+void TestPrefs::removeExtension_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one extension") << "trip.voyacal"
+                                   << "trip";
+    QTest::newRow("several points") << "a.b.c"
+                                    << "a.b";
+    QTest::newRow("no point") << "trip"
+                              << "trip";
+    QTest::newRow("only a leading point") << ".voyacal"
+                                          << ".voyacal";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestPrefs::removeExtension() {
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QCOMPARE(RemoveExtension(name), expected);
+}
+
+void TestPrefs::inStrRev_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("sought");
+    QTest::addColumn<bool>("ignoreCase");
+    QTest::addColumn<int>("position");
+    QTest::newRow("last occurrence") << "a.b.c"
+                                     << "." << false << 4;
+    QTest::newRow("first character of a longer text") << "abcabc"
+                                                      << "bz" << false << 5;
+    QTest::newRow("empty sought") << "abc"
+                                  << "" << false << 0;
+    QTest::newRow("empty source") << ""
+                                  << "a" << false << 0;
+    QTest::newRow("missing") << "abc"
+                             << "x" << false << 0;
+    QTest::newRow("case heeded") << "aBc"
+                                 << "b" << false << 0;
+    QTest::newRow("case ignored") << "aBc"
+                                  << "b" << true << 2;
+}
+
+void TestPrefs::inStrRev() {
+    QFETCH(QString, source);
+    QFETCH(QString, sought);
+    QFETCH(bool, ignoreCase);
+    QFETCH(int, position);
+    QCOMPARE(InStrRev(source, sought, ignoreCase), position);
+}
+
+void TestPrefs::sqlEscape() {
+    QCOMPARE(SQLEscape("it's Bob's"), QStringLiteral("it''s Bob''s"));
+    QCOMPARE(SQLEscape(""), QString());
+}
+
+VOYA_TEST_MAIN(TestPrefs)
+#include "tst_prefs.moc"
