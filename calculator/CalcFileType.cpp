@@ -2,18 +2,21 @@
 
 namespace {
 
-FileType& calcFileType() {
+FileType& calcFileType()
+{
     static FileType type;
     return type;
 }
 
 } // namespace
 
-const FileType& CalcFileType() {
+const FileType& CalcFileType()
+{
     return calcFileType();
 }
 
-void InitCalcFileType() {
+void InitCalcFileType()
+{
     FileType& type = calcFileType();
     type = FileType();
     type.name = QStringLiteral("voyacal");

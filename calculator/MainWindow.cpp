@@ -17,14 +17,16 @@ const QString RunTimeClassName = QStringLiteral("MainWindow.MainWindow");
 
 } // namespace
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow()
+{
     RegisterClass();
     Layout();
     CreateControls();
     AddMenuHandlers(this);
 }
 
-MainWindow::~MainWindow() {
+MainWindow::~MainWindow()
+{
     // The menu bar is the application's and outlives every window that shows it.
     if (QWidget* bar = menuWidget()) {
         layout()->setMenuBar(nullptr);
@@ -33,18 +35,21 @@ MainWindow::~MainWindow() {
     }
 }
 
-void MainWindow::RegisterClass() {
+void MainWindow::RegisterClass()
+{
     if (!Runtime::ClassImplementsEvent(RunTimeClassName, QStringLiteral("Open"))) {
         Runtime::RegisterClass(RunTimeClassName, {QStringLiteral("Open"), QStringLiteral("Close"),
                                                   QStringLiteral("Activate")});
     }
 }
 
-bool MainWindow::IsEventImplemented(const QString& eventName) {
+bool MainWindow::IsEventImplemented(const QString& eventName)
+{
     return Runtime::ClassImplementsEvent(RunTimeClassName, eventName);
 }
 
-void MainWindow::Layout() {
+void MainWindow::Layout()
+{
     setMenuBar(Shared::MenuBar1());
     ui_.setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -57,14 +62,16 @@ void MainWindow::Layout() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void MainWindow::CreateControls() {
+void MainWindow::CreateControls()
+{
     // The controls of each page are laid out in the content area's coordinates.
     for (int page = 0; page < ui_.TabPanel1->count(); ++page)
         new WindowPositionLayout(ui_.TabPanel1->widget(page), ui_.centralwidget);
     BindControlEvents();
 }
 
-void MainWindow::BindControlEvents() {
+void MainWindow::BindControlEvents()
+{
     // Bound only once every control is built, so that no handler runs while building.
     connect(ui_.pmMeasurement, &QComboBox::currentIndexChanged, this,
             [this] { pmMeasurement_Change(ui_.pmMeasurement); });
@@ -98,99 +105,17 @@ void MainWindow::BindControlEvents() {
     connect(ui_.btnNew1, &QPushButton::clicked, this, [this] { btnNew1_Action(ui_.btnNew1); });
 }
 
-// Menu entries.
+// Window events: the handlers they raise open, activate and close the window.
 
-namespace {
-
-template <typename T> T* menuEntry(const QMainWindow* window, const char* name) {
-    QWidget* bar = window->menuWidget();
-    return bar ? bar->findChild<T*>(QLatin1String(name)) : nullptr;
-}
-
-} // namespace
-
-QMenu* MainWindow::HelpMenu() const {
-    return menuEntry<QMenu>(this, "HelpMenu");
-}
-QAction* MainWindow::HelpWebsite() const {
-    return menuEntry<QAction>(this, "HelpWebsite");
-}
-QAction* MainWindow::HelpHelp() const {
-    return menuEntry<QAction>(this, "HelpHelp");
-}
-QAction* MainWindow::HelpAbout() const {
-    return menuEntry<QAction>(this, "HelpAbout");
-}
-QMenu* MainWindow::EditMenu() const {
-    return menuEntry<QMenu>(this, "EditMenu");
-}
-QAction* MainWindow::EditSelectAll() const {
-    return menuEntry<QAction>(this, "EditSelectAll");
-}
-QAction* MainWindow::UntitledMenu0() const {
-    return menuEntry<QAction>(this, "UntitledMenu0");
-}
-QAction* MainWindow::EditClear() const {
-    return menuEntry<QAction>(this, "EditClear");
-}
-QAction* MainWindow::EditPaste() const {
-    return menuEntry<QAction>(this, "EditPaste");
-}
-QAction* MainWindow::EditCopy() const {
-    return menuEntry<QAction>(this, "EditCopy");
-}
-QAction* MainWindow::EditCut() const {
-    return menuEntry<QAction>(this, "EditCut");
-}
-QAction* MainWindow::UntitledMenu1() const {
-    return menuEntry<QAction>(this, "UntitledMenu1");
-}
-QAction* MainWindow::EditUndo() const {
-    return menuEntry<QAction>(this, "EditUndo");
-}
-QMenu* MainWindow::FileMenu() const {
-    return menuEntry<QMenu>(this, "FileMenu");
-}
-QuitMenuItem* MainWindow::FileQuit() const {
-    return menuEntry<QuitMenuItem>(this, "FileQuit");
-}
-QAction* MainWindow::miReset() const {
-    return menuEntry<QAction>(this, "miReset");
-}
-
-void MainWindow::AddMenuHandlers(QObject* target) {
-    auto* window = qobject_cast<MainWindow*>(target);
-    if (!window)
-        throw NilObjectException("Menu handlers need a main window.");
-    RegisterMenuHandler(QStringLiteral("HelpHelp"),
-                        [window] { return window->_HelpHelp_Action(); });
-    RegisterMenuHandler(QStringLiteral("HelpAbout"),
-                        [window] { return window->_HelpAbout_Action(); });
-    RegisterMenuHandler(QStringLiteral("HelpWebsite"),
-                        [window] { return window->_HelpWebsite_Action(); });
-    RegisterMenuHandler(QStringLiteral("miReset"), [window] { return window->_miReset_Action(); });
-}
-
-void MainWindow::RegisterMenuHandler(const QString& itemName, std::function<bool()> handler) {
-    menuHandlers_.insert(itemName, std::move(handler));
-    if (QAction* item = menuEntry<QAction>(this, qPrintable(itemName))) {
-        // A choice is dispatched to the handler registered under the item's name.
-        connect(item, &QAction::triggered, this, [this, itemName] {
-            if (const auto handler = menuHandlers_.value(itemName))
-                handler();
-        });
-    }
-}
-
-// Window events.
-
-bool MainWindow::event(QEvent* event) {
+bool MainWindow::event(QEvent* event)
+{
     if (event->type() == QEvent::WindowActivate)
         Event_Activate();
     return QMainWindow::event(event);
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event)
+{
     Event_Close();
     event->accept();
     // A closed window is gone: the accessor builds a new one from now on.
@@ -198,52 +123,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         shared_ = nullptr;
 }
 
-void MainWindow::Event_Open() {}
-
-void MainWindow::Event_Close() {
-    Shared::App()->Quit(0);
-}
-
-void MainWindow::Event_Activate() {}
-
-// Handlers whose work comes with the calculations, the files and the menu commands.
-
-void MainWindow::pmMeasurement_Change(QComboBox*) {}
-void MainWindow::btnLoad_Action(QPushButton*) {}
-void MainWindow::btnSave_Action(QPushButton*) {}
-void MainWindow::btnNew_Action(QPushButton*) {}
 void MainWindow::btnConversions_Action(QPushButton*) {}
-void MainWindow::TabPanel1_Change(QTabWidget*) {}
-void MainWindow::edDist1_TextChange(QLineEdit*) {}
-void MainWindow::edMPG1_TextChange(QLineEdit*) {}
-void MainWindow::edPPL1_TextChange(QLineEdit*) {}
-void MainWindow::edDist2_TextChange(QLineEdit*) {}
-void MainWindow::edSpent2_TextChange(QLineEdit*) {}
-void MainWindow::edPPL2_TextChange(QLineEdit*) {}
-void MainWindow::edDist3_TextChange(QLineEdit*) {}
-void MainWindow::edMPG3_TextChange(QLineEdit*) {}
-void MainWindow::edMPG4_TextChange(QLineEdit*) {}
-void MainWindow::edSpent4_TextChange(QLineEdit*) {}
-void MainWindow::edPPL4_TextChange(QLineEdit*) {}
-void MainWindow::btnCopy_Action(QPushButton*) {}
-void MainWindow::btnNew1_Action(QPushButton*) {}
-
-bool MainWindow::_HelpHelp_Action() {
-    return false;
-}
-bool MainWindow::_HelpAbout_Action() {
-    return false;
-}
-bool MainWindow::_HelpWebsite_Action() {
-    return false;
-}
-bool MainWindow::_miReset_Action() {
-    return false;
-}
 
 namespace Shared {
 
-::MainWindow* MainWindow() {
+::MainWindow* MainWindow()
+{
     if (!::MainWindow::shared_) {
         auto* window = new ::MainWindow;
         ::MainWindow::shared_ = window;

@@ -8,9 +8,12 @@
 #include <QAction>
 
 App::App(int& argc, char** argv)
-    : FrameworkApplication(argc, argv) {}
+    : FrameworkApplication(argc, argv)
+{
+}
 
-void App::Event_Open() {
+void App::Event_Open()
+{
     if (PrefsFilePath().isEmpty()) {
         // First run: the main window reads these defaults when it opens.
         SetPref(PrefKey::X, QString::number(-1));
@@ -30,13 +33,15 @@ void App::Event_Open() {
     Shared::miReset()->setEnabled(false);
 }
 
-void App::Event_Close() {
+void App::Event_Close()
+{
     CloseSSBM();
 }
 
 namespace Shared {
 
-::App* App() {
+::App* App()
+{
     return qobject_cast<::App*>(QCoreApplication::instance());
 }
 

@@ -16,7 +16,8 @@
 bool SandboxedBuild = false;
 QString LastFolder;
 
-QString VersionString() {
+QString VersionString()
+{
     const FrameworkApplication* app = Shared::App();
     QString text = QString::number(app->MajorVersion()) + QLatin1Char('.') +
                    PatternTwoDigits(app->MinorVersion());
@@ -34,7 +35,8 @@ struct DialogButtons {
 
 QAbstractButton* showMessage(QMessageBox::Icon icon, const DialogButtons& buttons,
                              const QString& message, const QString& explanation, QWidget* parent,
-                             QAbstractButton** actionButton) {
+                             QAbstractButton** actionButton)
+{
     QMessageBox box(parent);
     box.setIcon(icon);
     const bool question = !buttons.alternate.isEmpty();
@@ -51,7 +53,8 @@ QAbstractButton* showMessage(QMessageBox::Icon icon, const DialogButtons& button
 
 } // namespace
 
-bool AskYesNo(const QString& message, const QString& explanation, QWidget* parent) {
+bool AskYesNo(const QString& message, const QString& explanation, QWidget* parent)
+{
     QAbstractButton* yes = nullptr;
     QAbstractButton* pressed =
         showMessage(QMessageBox::Question, {QStringLiteral("Yes"), QStringLiteral("No")}, message,
@@ -59,19 +62,22 @@ bool AskYesNo(const QString& message, const QString& explanation, QWidget* paren
     return pressed && pressed == yes;
 }
 
-void ShowWarning(const QString& message, const QString& explanation, QWidget* parent) {
+void ShowWarning(const QString& message, const QString& explanation, QWidget* parent)
+{
     QAbstractButton* ok = nullptr;
     showMessage(QMessageBox::Warning, {QStringLiteral("OK"), {}}, message, explanation, parent,
                 &ok);
 }
 
-void ShowInfo(const QString& message, const QString& explanation, QWidget* parent) {
+void ShowInfo(const QString& message, const QString& explanation, QWidget* parent)
+{
     QAbstractButton* ok = nullptr;
     showMessage(QMessageBox::Information, {QStringLiteral("OK"), {}}, message, explanation, parent,
                 &ok);
 }
 
-std::optional<QString> AppDataFolder() {
+std::optional<QString> AppDataFolder()
+{
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (base.isEmpty())
         return std::nullopt;
@@ -86,11 +92,13 @@ std::optional<QString> AppDataFolder() {
     return product;
 }
 
-bool CheckAppDataFolder() {
+bool CheckAppDataFolder()
+{
     return AppDataFolder().has_value();
 }
 
-void OpenProductPage() {
+void OpenProductPage()
+{
     // A refused or failing open is no concern of the user's here.
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(SiteInfo::ProductPage)));
 }

@@ -7,12 +7,14 @@
 
 namespace {
 
-DialogSeam::MessageBoxRunner& messageBoxRunner() {
+DialogSeam::MessageBoxRunner& messageBoxRunner()
+{
     static DialogSeam::MessageBoxRunner runner;
     return runner;
 }
 
-DialogSeam::FileDialogRunner& fileDialogRunner() {
+DialogSeam::FileDialogRunner& fileDialogRunner()
+{
     static DialogSeam::FileDialogRunner runner;
     return runner;
 }
@@ -21,14 +23,16 @@ DialogSeam::FileDialogRunner& fileDialogRunner() {
 
 namespace DialogSeam {
 
-QAbstractButton* RunMessageBox(QMessageBox& box) {
+QAbstractButton* RunMessageBox(QMessageBox& box)
+{
     if (messageBoxRunner())
         return messageBoxRunner()(box);
     box.exec();
     return box.clickedButton();
 }
 
-QString RunFileDialog(QFileDialog& dialog) {
+QString RunFileDialog(QFileDialog& dialog)
+{
     if (fileDialogRunner())
         return fileDialogRunner()(dialog);
     if (dialog.exec() != QDialog::Accepted)
@@ -37,11 +41,13 @@ QString RunFileDialog(QFileDialog& dialog) {
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
-MessageBoxRunner SetMessageBoxRunner(MessageBoxRunner runner) {
+MessageBoxRunner SetMessageBoxRunner(MessageBoxRunner runner)
+{
     return std::exchange(messageBoxRunner(), std::move(runner));
 }
 
-FileDialogRunner SetFileDialogRunner(FileDialogRunner runner) {
+FileDialogRunner SetFileDialogRunner(FileDialogRunner runner)
+{
     return std::exchange(fileDialogRunner(), std::move(runner));
 }
 

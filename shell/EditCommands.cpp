@@ -19,15 +19,18 @@ struct Command {
     std::function<void(QLineEdit&)> run;
 };
 
-bool editable(const QLineEdit& field) {
+bool editable(const QLineEdit& field)
+{
     return !field.isReadOnly();
 }
 
-bool selectionShown(const QLineEdit& field) {
+bool selectionShown(const QLineEdit& field)
+{
     return field.hasSelectedText() && field.echoMode() == QLineEdit::Normal;
 }
 
-const std::array<Command, 6>& commands() {
+const std::array<Command, 6>& commands()
+{
     static const std::array<Command, 6> table{{
         {"EditUndo", [](const QLineEdit& f) { return editable(f) && f.isUndoAvailable(); },
          [](QLineEdit& f) { f.undo(); }},
@@ -51,7 +54,8 @@ const std::array<Command, 6>& commands() {
 class EditItemServer : public QObject {
 public:
     explicit EditItemServer(QMenuBar* bar)
-        : QObject(bar) {
+        : QObject(bar)
+    {
         setObjectName(QStringLiteral("StandardEditItems"));
         for (const Command& command : commands()) {
             QAction* item = bar->findChild<QAction*>(QLatin1String(command.itemName));
@@ -79,11 +83,13 @@ private:
         const Command* command;
     };
 
-    static QLineEdit* focusedField() {
+    static QLineEdit* focusedField()
+    {
         return qobject_cast<QLineEdit*>(QApplication::focusWidget());
     }
 
-    void follow(QWidget*, QWidget* now) {
+    void follow(QWidget*, QWidget* now)
+    {
         for (const auto& c : fieldConnections_)
             disconnect(c);
         fieldConnections_.clear();
@@ -96,7 +102,8 @@ private:
         update();
     }
 
-    void update() {
+    void update()
+    {
         const QLineEdit* field = focusedField();
         for (const Item& item : items_)
             item.action->setEnabled(field && item.command->enabled(*field));
@@ -108,7 +115,8 @@ private:
 
 } // namespace
 
-void ServeStandardEditItems(QMenuBar* bar) {
+void ServeStandardEditItems(QMenuBar* bar)
+{
     if (!bar->findChild<QObject*>(QStringLiteral("StandardEditItems"), Qt::FindDirectChildrenOnly))
         new EditItemServer(bar);
 }

@@ -1,6 +1,7 @@
 #include "FileType.h"
 
-QString FileType::DialogFilter() const {
+QString FileType::DialogFilter() const
+{
     QStringList patterns;
     for (const QString& extension : extensions.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         patterns << QLatin1Char('*') + extension.trimmed();

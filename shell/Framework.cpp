@@ -12,7 +12,8 @@
 #include <vector>
 
 FrameworkApplication::FrameworkApplication(int& argc, char** argv)
-    : QApplication(argc, argv) {
+    : QApplication(argc, argv)
+{
     // Quitting is the system's decision (its main window quits when it closes), never
     // a side effect of the last window going away.
     setQuitOnLastWindowClosed(false);
@@ -22,7 +23,8 @@ FrameworkApplication::~FrameworkApplication() = default;
 
 void FrameworkApplication::SetVersion(int major, int minor, int fix, int nonRelease, int stage,
                                       const QString& longVersion, const QString& shortVersion,
-                                      const QString& packageInfo) {
+                                      const QString& packageInfo)
+{
     major_ = major;
     minor_ = minor;
     fix_ = fix;
@@ -33,20 +35,23 @@ void FrameworkApplication::SetVersion(int major, int minor, int fix, int nonRele
     packageInfo_ = packageInfo;
 }
 
-void FrameworkApplication::SetMenuBar(QMenuBar* bar) {
+void FrameworkApplication::SetMenuBar(QMenuBar* bar)
+{
     menuBar_ = bar;
     if (bar)
         ServeStandardEditItems(bar);
 }
 
-void FrameworkApplication::Quit(int exitCode) {
+void FrameworkApplication::Quit(int exitCode)
+{
     quitRequested_ = true;
     exitCode_ = exitCode;
     if (inEventLoop_)
         exit(exitCode);
 }
 
-void FrameworkApplication::QuitFromMenu() {
+void FrameworkApplication::QuitFromMenu()
+{
     closeAllWindows();
     // A window that refused to close cancels the quit.
     for (QWidget* window : topLevelWidgets()) {
@@ -56,7 +61,8 @@ void FrameworkApplication::QuitFromMenu() {
     Quit(0);
 }
 
-int FrameworkApplication::Run(const std::function<void()>& openDefaultWindow) {
+int FrameworkApplication::Run(const std::function<void()>& openDefaultWindow)
+{
     Event_Open();
     if (!quitRequested_)
         openDefaultWindow();
@@ -71,7 +77,8 @@ int FrameworkApplication::Run(const std::function<void()>& openDefaultWindow) {
     return exitCode_;
 }
 
-bool FrameworkApplication::notify(QObject* receiver, QEvent* event) {
+bool FrameworkApplication::notify(QObject* receiver, QEvent* event)
+{
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
@@ -81,7 +88,8 @@ bool FrameworkApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 QuitMenuItem::QuitMenuItem(QObject* parent)
-    : QAction(parent) {
+    : QAction(parent)
+{
     setMenuRole(QAction::QuitRole);
     connect(this, &QAction::triggered, this, [] {
         if (auto* app = qobject_cast<FrameworkApplication*>(QCoreApplication::instance()))
@@ -102,12 +110,14 @@ struct State {
     bool handlingFailure = false;
 };
 
-State& state() {
+State& state()
+{
     static State s;
     return s;
 }
 
-QString describe(std::exception_ptr failure) {
+QString describe(std::exception_ptr failure)
+{
     try {
         std::rethrow_exception(std::move(failure));
     } catch (const std::exception& e) {
@@ -119,25 +129,30 @@ QString describe(std::exception_ptr failure) {
 
 } // namespace
 
-void Initialise(int& argc, char** argv) {
+void Initialise(int& argc, char** argv)
+{
     state().argc = &argc;
     state().argv = argv;
     state().exitCode = 0;
 }
 
-int& Argc() {
+int& Argc()
+{
     return *state().argc;
 }
 
-char** Argv() {
+char** Argv()
+{
     return state().argv;
 }
 
-void AddFinaliser(std::function<void()> finaliser) {
+void AddFinaliser(std::function<void()> finaliser)
+{
     state().finalisers.push_back(std::move(finaliser));
 }
 
-void RunFinalisers() {
+void RunFinalisers()
+{
     auto& finalisers = state().finalisers;
     while (!finalisers.empty()) {
         auto last = std::move(finalisers.back());
@@ -146,15 +161,18 @@ void RunFinalisers() {
     }
 }
 
-void SetExitCode(int code) {
+void SetExitCode(int code)
+{
     state().exitCode = code;
 }
 
-int ExitCode() {
+int ExitCode()
+{
     return state().exitCode;
 }
 
-std::exception_ptr Try(const std::function<void()>& code) {
+std::exception_ptr Try(const std::function<void()>& code)
+{
     try {
         code();
     } catch (...) {
@@ -163,7 +181,8 @@ std::exception_ptr Try(const std::function<void()>& code) {
     return nullptr;
 }
 
-void HandleUnhandledException(std::exception_ptr failure) {
+void HandleUnhandledException(std::exception_ptr failure)
+{
     SetExitCode(1);
     auto* app = qobject_cast<FrameworkApplication*>(QCoreApplication::instance());
     const QString what = describe(failure);
@@ -184,11 +203,13 @@ void HandleUnhandledException(std::exception_ptr failure) {
         app->Quit(1);
 }
 
-void RegisterClass(const QString& className, const QSet<QString>& events) {
+void RegisterClass(const QString& className, const QSet<QString>& events)
+{
     state().classes.insert(className, events);
 }
 
-bool ClassImplementsEvent(const QString& className, const QString& eventName) {
+bool ClassImplementsEvent(const QString& className, const QString& eventName)
+{
     return state().classes.value(className).contains(eventName);
 }
 

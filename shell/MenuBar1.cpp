@@ -17,7 +17,8 @@ struct ItemSpec {
 };
 
 // Every entry is made the same way: name, automatic enabling, caption, visible, shortcut.
-void setUp(QAction* item, const ItemSpec& spec) {
+void setUp(QAction* item, const ItemSpec& spec)
+{
     item->setObjectName(QLatin1String(spec.name));
     item->setText(QString::fromUtf8(spec.caption));
     if (qstrcmp(spec.caption, "-") == 0)
@@ -27,7 +28,8 @@ void setUp(QAction* item, const ItemSpec& spec) {
         item->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
 }
 
-QMenu* appendMenu(QMenuBar* bar, const char* name, const char* caption) {
+QMenu* appendMenu(QMenuBar* bar, const char* name, const char* caption)
+{
     auto* menu = new QMenu(bar);
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
@@ -37,14 +39,16 @@ QMenu* appendMenu(QMenuBar* bar, const char* name, const char* caption) {
 }
 
 // Items are appended to their menu, looked up by its name afresh for each one.
-void addItem(QMenuBar* bar, const char* menuName, QAction* item, const ItemSpec& spec) {
+void addItem(QMenuBar* bar, const char* menuName, QAction* item, const ItemSpec& spec)
+{
     auto* menu = bar->findChild<QMenu*>(QLatin1String(menuName), Qt::FindDirectChildrenOnly);
     item->setParent(menu);
     setUp(item, spec);
     menu->addAction(item);
 }
 
-void addItem(QMenuBar* bar, const char* menuName, const ItemSpec& spec) {
+void addItem(QMenuBar* bar, const char* menuName, const ItemSpec& spec)
+{
     addItem(bar, menuName, new QAction(nullptr), spec);
 }
 
@@ -52,19 +56,22 @@ void addItem(QMenuBar* bar, const char* menuName, const ItemSpec& spec) {
 
 MenuBar1::MenuBar1() = default;
 
-void MenuBar1::Constructor() {
+void MenuBar1::Constructor()
+{
     Untitled0();
     Untitled1();
     Untitled2();
 }
 
-void MenuBar1::Untitled0() {
+void MenuBar1::Untitled0()
+{
     appendMenu(this, "FileMenu", "&File");
     addItem(this, "FileMenu", {"miReset", "Reset permissions for this app", ""});
     addItem(this, "FileMenu", new QuitMenuItem, {"FileQuit", "E&xit", ""});
 }
 
-void MenuBar1::Untitled1() {
+void MenuBar1::Untitled1()
+{
     appendMenu(this, "EditMenu", "&Edit");
     addItem(this, "EditMenu", {"EditUndo", "&Undo", "Ctrl+Z"});
     addItem(this, "EditMenu", {"UntitledMenu1", "-", nullptr});
@@ -76,7 +83,8 @@ void MenuBar1::Untitled1() {
     addItem(this, "EditMenu", {"EditSelectAll", "Select &All", "Ctrl+A"});
 }
 
-void MenuBar1::Untitled2() {
+void MenuBar1::Untitled2()
+{
     appendMenu(this, "HelpMenu", "Help");
     addItem(this, "HelpMenu", {"HelpAbout", "About", ""});
     addItem(this, "HelpMenu", {"HelpHelp", "Help", ""});
@@ -85,7 +93,8 @@ void MenuBar1::Untitled2() {
 
 namespace Shared {
 
-::MenuBar1* MenuBar1() {
+::MenuBar1* MenuBar1()
+{
     static QPointer<::MenuBar1> kept;
     if (!kept) {
         auto built = std::make_unique<::MenuBar1>();

@@ -6,16 +6,19 @@
 
 namespace {
 
-bool isDigit(QChar c) {
+bool isDigit(QChar c)
+{
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 // Whether the decimal point is a decimal separator for the reader.
-bool isSeparator(QChar c) {
+bool isSeparator(QChar c)
+{
     return c == QLatin1Char('.') || c == QLatin1Char(',');
 }
 
-template <typename T> QString plain(T value, T smallest, T largest) {
+template <typename T> QString plain(T value, T smallest, T largest)
+{
     if (std::isnan(value))
         return QStringLiteral("nan");
     if (std::isinf(value))
@@ -30,7 +33,8 @@ template <typename T> QString plain(T value, T smallest, T largest) {
 }
 
 // Adds one unit in the last place to a text of digits, a point and an optional sign.
-void incrementMagnitude(std::string& text) {
+void incrementMagnitude(std::string& text)
+{
     for (auto i = text.size(); i-- > 0;) {
         char& c = text[i];
         if (c == '.')
@@ -48,7 +52,8 @@ void incrementMagnitude(std::string& text) {
 
 } // namespace
 
-double TextToNumber(QStringView text) {
+double TextToNumber(QStringView text)
+{
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text[i].isSpace())
@@ -116,15 +121,18 @@ double TextToNumber(QStringView text) {
     return value;
 }
 
-QString PlainText(double value) {
+QString PlainText(double value)
+{
     return plain(value, 1e-6, 1e15);
 }
 
-QString PlainText(float value) {
+QString PlainText(float value)
+{
     return plain(value, 1e-6f, 1e15f);
 }
 
-QString PatternTwoDecimals(double value) {
+QString PatternTwoDecimals(double value)
+{
     if (std::isnan(value))
         return QStringLiteral("nan");
     if (std::isinf(value))
@@ -149,7 +157,8 @@ QString PatternTwoDecimals(double value) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-QString PatternTwoDigits(long long value) {
+QString PatternTwoDigits(long long value)
+{
     const QString digits = QString::number(value < 0 ? -value : value);
     return (value < 0 ? QStringLiteral("-") : QString()) +
            digits.rightJustified(2, QLatin1Char('0'));

@@ -14,11 +14,13 @@
 
 namespace {
 
-QString prefsFileName() {
+QString prefsFileName()
+{
     return PrefsFileNameOf(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
-std::optional<QString> prefsFile(const QString& fileName) {
+std::optional<QString> prefsFile(const QString& fileName)
+{
     const std::optional<QString> folder = AppDataFolder();
     if (!folder)
         return std::nullopt;
@@ -31,7 +33,8 @@ struct Entry {
 };
 
 // A value is everything after the line's first "=", so values may hold "=" themselves.
-Entry parseLine(const QString& line) {
+Entry parseLine(const QString& line)
+{
     const qsizetype equals = line.indexOf(QLatin1Char('='));
     if (equals < 0)
         return {line, std::nullopt};
@@ -40,7 +43,8 @@ Entry parseLine(const QString& line) {
 
 } // namespace
 
-QString PrefsFileNameOf(const QString& executableFileName) {
+QString PrefsFileNameOf(const QString& executableFileName)
+{
     QString base = executableFileName;
     base.remove(QStringLiteral(".EXE"));
     base.remove(QStringLiteral(".exe"));
@@ -48,7 +52,8 @@ QString PrefsFileNameOf(const QString& executableFileName) {
     return base + QStringLiteral(".prefs");
 }
 
-QString GetPref(const QString& key) {
+QString GetPref(const QString& key)
+{
     const std::optional<QString> path = prefsFile(prefsFileName());
     if (!path)
         return {};
@@ -65,7 +70,8 @@ QString GetPref(const QString& key) {
     return {};
 }
 
-void SetPref(const QString& key, const QString& value) {
+void SetPref(const QString& key, const QString& value)
+{
     const std::optional<QString> path = prefsFile(prefsFileName());
     if (!path)
         return;
@@ -111,32 +117,37 @@ void SetPref(const QString& key, const QString& value) {
     file.commit();
 }
 
-QString PrefsFilePath() {
+QString PrefsFilePath()
+{
     const std::optional<QString> path = prefsFile(prefsFileName());
     if (!path || !QFileInfo::exists(*path))
         return {};
     return QDir::toNativeSeparators(*path);
 }
 
-QString FileNameOfPath(const QString& path) {
+QString FileNameOfPath(const QString& path)
+{
     const QStringList fields = path.split(PathSeparator());
     if (fields.size() <= 1)
         return path;
     return fields.last();
 }
 
-QString RemoveExtension(const QString& name) {
+QString RemoveExtension(const QString& name)
+{
     const int p = InStrRev(name, QStringLiteral("."), false);
     if (p <= 1)
         return name;
     return name.left(p - 1);
 }
 
-QString PathSeparator() {
+QString PathSeparator()
+{
     return QString(QDir::separator());
 }
 
-int InStrRev(const QString& source, const QString& sought, bool ignoreCase) {
+int InStrRev(const QString& source, const QString& sought, bool ignoreCase)
+{
     if (sought.isEmpty())
         return 0;
     const QChar wanted = ignoreCase ? sought.at(0).toUpper() : sought.at(0);
@@ -148,7 +159,8 @@ int InStrRev(const QString& source, const QString& sought, bool ignoreCase) {
     return 0;
 }
 
-QString SQLEscape(const QString& text) {
+QString SQLEscape(const QString& text)
+{
     QString escaped = text;
     return escaped.replace(QLatin1Char('\''), QStringLiteral("''"));
 }

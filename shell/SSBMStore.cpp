@@ -4,18 +4,22 @@
 
 void CloseSSBM() {}
 
-bool OpenSSBM() {
+bool OpenSSBM()
+{
     return true;
 }
 
-bool ResetSSBM() {
+bool ResetSSBM()
+{
     return true;
 }
 
-bool SaveBookmark(const QFileInfo&, const QString&) {
+bool SaveBookmark(const QFileInfo&, const QString&)
+{
     return true;
 }
 
-QString LoadBookmark(const QFileInfo&) {
+QString LoadBookmark(const QFileInfo&)
+{
     return QString();
 }

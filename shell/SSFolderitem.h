@@ -14,7 +14,9 @@ public:
     SSFolderitem() {}
     SSFolderitem(const QString& /*path*/, qint64 /*pathMode*/) {}
     SSFolderitem(const SSFolderitem& /*other*/)
-        : QFileInfo() {}
+        : QFileInfo()
+    {
+    }
     SSFolderitem(const QString& /*text*/, bool /*flag*/) {}
     SSFolderitem(const QFileInfo& /*file*/, bool /*flag*/) {}
     ~SSFolderitem() = default;
@@ -26,7 +28,8 @@ public:
     QString Bookmark() const { return QString(); }
     void SetBookmark(const QString& /*bookmark*/) {}
 
-    static std::unique_ptr<SSFolderitem> FromBookmark(const QByteArray& /*data*/) {
+    static std::unique_ptr<SSFolderitem> FromBookmark(const QByteArray& /*data*/)
+    {
         return nullptr;
     }
 

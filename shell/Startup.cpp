@@ -16,7 +16,8 @@
 
 #include <optional>
 
-int ProgramEntry(int& argc, char** argv) {
+int ProgramEntry(int& argc, char** argv)
+{
     Runtime::Initialise(argc, argv);
     RunStartupInitialisers();
     AppMain();
@@ -24,7 +25,8 @@ int ProgramEntry(int& argc, char** argv) {
     return Runtime::ExitCode();
 }
 
-void RunStartupInitialisers() {
+void RunStartupInitialisers()
+{
     Runtime::RegisterClass(QStringLiteral("App.App"),
                            {QStringLiteral("Open"), QStringLiteral("Close")});
     MainWindow::RegisterClass();
@@ -33,7 +35,8 @@ void RunStartupInitialisers() {
     Runtime::RegisterClass(QStringLiteral("SSFolderitem.SSFolderitem"), {});
 }
 
-void AppMain() {
+void AppMain()
+{
     const std::exception_ptr failure = Runtime::Try([] {
         StartupSteps();
         const int code = Shared::App()->Run(OpenDefaultWindow);
@@ -45,18 +48,21 @@ void AppMain() {
         Runtime::HandleUnhandledException(failure);
 }
 
-void StartupSteps() {
+void StartupSteps()
+{
     // Qt follows the system's light or dark appearance, and prepares its own classes and
     // plug-ins when the application object is made; what is left is the system's own.
     InitFileTypes();
     CreateApp();
 }
 
-void InitFileTypes() {
+void InitFileTypes()
+{
     InitCalcFileType();
 }
 
-void CreateApp() {
+void CreateApp()
+{
     auto* app = new App(Runtime::Argc(), Runtime::Argv());
     Runtime::AddFinaliser([app] {
         // Windows left open (after a failure, say) go before the application does; a
@@ -76,20 +82,23 @@ void CreateApp() {
     app->SetMenuBar(Shared::MenuBar1());
 }
 
-void OpenDefaultWindow() {
+void OpenDefaultWindow()
+{
     Shared::MainWindow();
 }
 
 namespace Shared {
 
-QAction* miReset() {
+QAction* miReset()
+{
     ::App* app = App();
     if (!app || !app->MenuBar())
         throw NilObjectException("There is no application menu bar.");
     return app->MenuBar()->findChild<QAction*>(QStringLiteral("miReset"));
 }
 
-QPixmap App48() {
+QPixmap App48()
+{
     static bool initialised = false;
     static std::optional<QPixmap> cache;
     if (!initialised) {

@@ -4,7 +4,8 @@
 
 WindowPositionLayout::WindowPositionLayout(QWidget* page, QWidget* content)
     : QLayout(nullptr)
-    , content_(content) {
+    , content_(content)
+{
     const QList<QWidget*> children = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     page->setLayout(this);
     setContentsMargins(0, 0, 0, 0);
@@ -12,39 +13,47 @@ WindowPositionLayout::WindowPositionLayout(QWidget* page, QWidget* content)
         items_.append({new QWidgetItem(child), child->geometry()});
 }
 
-WindowPositionLayout::~WindowPositionLayout() {
+WindowPositionLayout::~WindowPositionLayout()
+{
     for (const Placed& placed : items_)
         delete placed.item;
 }
 
-void WindowPositionLayout::addItem(QLayoutItem* item) {
+void WindowPositionLayout::addItem(QLayoutItem* item)
+{
     const QRect where = item->widget() ? item->widget()->geometry() : QRect();
     items_.append({item, where});
 }
 
-int WindowPositionLayout::count() const {
+int WindowPositionLayout::count() const
+{
     return int(items_.size());
 }
 
-QLayoutItem* WindowPositionLayout::itemAt(int index) const {
+QLayoutItem* WindowPositionLayout::itemAt(int index) const
+{
     return index >= 0 && index < items_.size() ? items_.at(index).item : nullptr;
 }
 
-QLayoutItem* WindowPositionLayout::takeAt(int index) {
+QLayoutItem* WindowPositionLayout::takeAt(int index)
+{
     if (index < 0 || index >= items_.size())
         return nullptr;
     return items_.takeAt(index).item;
 }
 
-QSize WindowPositionLayout::sizeHint() const {
+QSize WindowPositionLayout::sizeHint() const
+{
     return QSize(0, 0);
 }
 
-QSize WindowPositionLayout::minimumSize() const {
+QSize WindowPositionLayout::minimumSize() const
+{
     return QSize(0, 0);
 }
 
-void WindowPositionLayout::setGeometry(const QRect& rect) {
+void WindowPositionLayout::setGeometry(const QRect& rect)
+{
     QLayout::setGeometry(rect);
     QWidget* page = parentWidget();
     if (!page || !content_)

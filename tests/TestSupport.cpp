@@ -15,7 +15,8 @@ const char* const homeVariables[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}
 
 } // namespace
 
-TempHome::TempHome() {
+TempHome::TempHome()
+{
     oldHome_ = qgetenv("HOME");
     qputenv("HOME", dir_.path().toLocal8Bit());
     for (const char* name : homeVariables) {
@@ -24,15 +25,18 @@ TempHome::TempHome() {
     }
 }
 
-TempHome::~TempHome() {
+TempHome::~TempHome()
+{
     qputenv("HOME", oldHome_);
 }
 
-QString TempHome::DataFolder() const {
+QString TempHome::DataFolder() const
+{
     return dir_.path() + QStringLiteral("/.local/share/Quenbrook/Voya");
 }
 
-QString TempHome::PrefsPath() const {
+QString TempHome::PrefsPath() const
+{
     // Named after the running executable, also before the application object exists.
     const QString program = QCoreApplication::instance()
                                 ? QCoreApplication::applicationFilePath()
@@ -41,7 +45,8 @@ QString TempHome::PrefsPath() const {
            QStringLiteral(".prefs");
 }
 
-void TempHome::WritePrefs(const QStringList& lines) const {
+void TempHome::WritePrefs(const QStringList& lines) const
+{
     QDir().mkpath(DataFolder());
     QFile file(PrefsPath());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -49,11 +54,13 @@ void TempHome::WritePrefs(const QStringList& lines) const {
         file.write(line.toUtf8() + '\n');
 }
 
-QStringList TempHome::PrefsLines() const {
+QStringList TempHome::PrefsLines() const
+{
     return readLines(PrefsPath());
 }
 
-QStringList readLines(const QString& path) {
+QStringList readLines(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
@@ -65,7 +72,8 @@ QStringList readLines(const QString& path) {
     return lines;
 }
 
-MessageBoxAnswers::MessageBoxAnswers() {
+MessageBoxAnswers::MessageBoxAnswers()
+{
     previous_ = DialogSeam::SetMessageBoxRunner([this](QMessageBox& box) -> QAbstractButton* {
         ShownMessage shown{box.icon(),
                            box.windowTitle(),
@@ -89,11 +97,13 @@ MessageBoxAnswers::MessageBoxAnswers() {
     });
 }
 
-MessageBoxAnswers::~MessageBoxAnswers() {
+MessageBoxAnswers::~MessageBoxAnswers()
+{
     DialogSeam::SetMessageBoxRunner(previous_);
 }
 
-int runTests(QObject& tests, int argc, char** argv) {
+int runTests(QObject& tests, int argc, char** argv)
+{
     static int count;
     count = argc;
     Runtime::Initialise(count, argv);

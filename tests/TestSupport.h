@@ -68,7 +68,8 @@ QStringList readLines(const QString& path);
 int runTests(QObject& tests, int argc, char** argv);
 
 #define VOYA_TEST_MAIN(TestClass)                                                                  \
-    int main(int argc, char** argv) {                                                              \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
         TestClass tests;                                                                           \
         return runTests(tests, argc, argv);                                                        \
     }

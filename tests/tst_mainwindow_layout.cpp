@@ -72,7 +72,8 @@ const Control controls[] = {
     {"stFileName1", "QLabel", 0, 315, 346, 155, 17, u8"All results are approximations."},
 };
 
-QString textOf(QWidget* widget) {
+QString textOf(QWidget* widget)
+{
     if (auto* label = qobject_cast<QLabel*>(widget))
         return label->text();
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -100,7 +101,8 @@ private slots:
     void eventsImplemented();
 };
 
-void TestMainWindowLayout::controlsWhereTheLayoutPutsThem() {
+void TestMainWindowLayout::controlsWhereTheLayoutPutsThem()
+{
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -126,7 +128,8 @@ void TestMainWindowLayout::controlsWhereTheLayoutPutsThem() {
     }
 }
 
-void TestMainWindowLayout::stateRightAfterBuilding() {
+void TestMainWindowLayout::stateRightAfterBuilding()
+{
     MainWindow window;
     QVERIFY(window.UK());
     QCOMPARE(window.CurSym(), QString());
@@ -163,7 +166,8 @@ void TestMainWindowLayout::stateRightAfterBuilding() {
     QCOMPARE(window.stFileName()->textFormat(), Qt::PlainText);
 }
 
-void TestMainWindowLayout::windowSizeAndMenuBar() {
+void TestMainWindowLayout::windowSizeAndMenuBar()
+{
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -176,7 +180,8 @@ void TestMainWindowLayout::windowSizeAndMenuBar() {
     QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
-void TestMainWindowLayout::focusOrder_data() {
+void TestMainWindowLayout::focusOrder_data()
+{
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("order");
     const QStringList head{"pmMeasurement", "cbLoadLast",     "btnLoad",  "btnSave",
@@ -189,7 +194,8 @@ void TestMainWindowLayout::focusOrder_data() {
         << 3 << head + QStringList{"edPPL4", "edSpent4", "edMPG4"} + tail;
 }
 
-void TestMainWindowLayout::focusOrder() {
+void TestMainWindowLayout::focusOrder()
+{
     QFETCH(int, tab);
     QFETCH(QStringList, order);
     MainWindow window;
@@ -211,7 +217,8 @@ void TestMainWindowLayout::focusOrder() {
     QCOMPARE(visited, order);
 }
 
-void TestMainWindowLayout::fieldsAreNamedByTheirLabels() {
+void TestMainWindowLayout::fieldsAreNamedByTheirLabels()
+{
     MainWindow window;
     const std::pair<QLineEdit*, const char*> fields[] = {
         {window.edPPL1(), "Cost per litre"},
@@ -233,7 +240,8 @@ void TestMainWindowLayout::fieldsAreNamedByTheirLabels() {
     }
 }
 
-void TestMainWindowLayout::menuAccessors() {
+void TestMainWindowLayout::menuAccessors()
+{
     MainWindow window;
     const std::pair<const char*, std::function<QObject*()>> entries[] = {
         {"HelpMenu", [&] { return window.HelpMenu(); }},
@@ -264,7 +272,8 @@ void TestMainWindowLayout::menuAccessors() {
     QCOMPARE(window.HelpHelp()->text(), QStringLiteral("Help"));
 }
 
-void TestMainWindowLayout::sharedInstance() {
+void TestMainWindowLayout::sharedInstance()
+{
     TempHome home;
     QPointer<MainWindow> first = Shared::MainWindow();
     QCOMPARE(Shared::MainWindow(), first.data());
@@ -277,7 +286,8 @@ void TestMainWindowLayout::sharedInstance() {
     QVERIFY(second->close());
 }
 
-void TestMainWindowLayout::eventsImplemented() {
+void TestMainWindowLayout::eventsImplemented()
+{
     QVERIFY(MainWindow::IsEventImplemented("Open"));
     QVERIFY(MainWindow::IsEventImplemented("Close"));
     QVERIFY(MainWindow::IsEventImplemented("Activate"));

@@ -19,7 +19,8 @@ private slots:
     void twoDigits();
 };
 
-void TestNumberText::textToNumber_data() {
+void TestNumberText::textToNumber_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
     const double inf = std::numeric_limits<double>::infinity();
@@ -51,13 +52,15 @@ void TestNumberText::textToNumber_data() {
     QTest::newRow("hexadecimal") << "0x10" << 0.0;
 }
 
-void TestNumberText::textToNumber() {
+void TestNumberText::textToNumber()
+{
     QFETCH(QString, text);
     QFETCH(double, expected);
     QCOMPARE(TextToNumber(text), expected);
 }
 
-void TestNumberText::plainDouble_data() {
+void TestNumberText::plainDouble_data()
+{
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
     QTest::newRow("whole") << 400.0 << "400";
@@ -75,13 +78,15 @@ void TestNumberText::plainDouble_data() {
     QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "nan";
 }
 
-void TestNumberText::plainDouble() {
+void TestNumberText::plainDouble()
+{
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(PlainText(value), expected);
 }
 
-void TestNumberText::plainFloat_data() {
+void TestNumberText::plainFloat_data()
+{
     QTest::addColumn<float>("value");
     QTest::addColumn<QString>("expected");
     QTest::newRow("single product") << 12.5f * 4.546f << "56.825";
@@ -91,13 +96,15 @@ void TestNumberText::plainFloat_data() {
     QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << "inf";
 }
 
-void TestNumberText::plainFloat() {
+void TestNumberText::plainFloat()
+{
     QFETCH(float, value);
     QFETCH(QString, expected);
     QCOMPARE(PlainText(value), expected);
 }
 
-void TestNumberText::twoDecimals_data() {
+void TestNumberText::twoDecimals_data()
+{
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
     QTest::newRow("below one") << 0.1515 << "0.15";
@@ -118,13 +125,15 @@ void TestNumberText::twoDecimals_data() {
     QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "nan";
 }
 
-void TestNumberText::twoDecimals() {
+void TestNumberText::twoDecimals()
+{
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(PatternTwoDecimals(value), expected);
 }
 
-void TestNumberText::twoDigits() {
+void TestNumberText::twoDigits()
+{
     QCOMPARE(PatternTwoDigits(4), QStringLiteral("04"));
     QCOMPARE(PatternTwoDigits(0), QStringLiteral("00"));
     QCOMPARE(PatternTwoDigits(12), QStringLiteral("12"));

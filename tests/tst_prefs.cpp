@@ -35,7 +35,8 @@ private slots:
     void sqlEscape();
 };
 
-void TestPrefs::missingFileReadsEmptyAndFirstWriteMakesIt() {
+void TestPrefs::missingFileReadsEmptyAndFirstWriteMakesIt()
+{
     TempHome home;
     QCOMPARE(PrefsFilePath(), QString());
     QCOMPARE(GetPref(PrefKey::X), QString());
@@ -47,7 +48,8 @@ void TestPrefs::missingFileReadsEmptyAndFirstWriteMakesIt() {
     QCOMPARE(GetPref(PrefKey::X), QStringLiteral("12"));
 }
 
-void TestPrefs::firstRunDefaultsInOrder() {
+void TestPrefs::firstRunDefaultsInOrder()
+{
     TempHome home;
     Shared::App()->RaiseOpen();
     QCOMPARE(home.PrefsLines(), QStringList({"X=-1", "Y=-1", "LoadLast=True",
@@ -61,7 +63,8 @@ void TestPrefs::firstRunDefaultsInOrder() {
     QCOMPARE(home.PrefsLines(), QStringList{"X=5"});
 }
 
-void TestPrefs::rewriteKeepsOrderAndOtherLines() {
+void TestPrefs::rewriteKeepsOrderAndOtherLines()
+{
     TempHome home;
     home.WritePrefs({"X=1", "Y=2", "LoadLast=True"});
     SetPref(PrefKey::Y, "-30");
@@ -73,7 +76,8 @@ void TestPrefs::rewriteKeepsOrderAndOtherLines() {
     QCOMPARE(GetPref(PrefKey::X), QString());
 }
 
-void TestPrefs::duplicateKeysFirstWins() {
+void TestPrefs::duplicateKeysFirstWins()
+{
     TempHome home;
     home.WritePrefs({"X=1", "Y=2", "X=3"});
     QCOMPARE(GetPref(PrefKey::X), QStringLiteral("1"));
@@ -81,7 +85,8 @@ void TestPrefs::duplicateKeysFirstWins() {
     QCOMPARE(home.PrefsLines(), QStringList({"X=9", "Y=2", "X=3"}));
 }
 
-void TestPrefs::lineWithoutEqualsIsKept() {
+void TestPrefs::lineWithoutEqualsIsKept()
+{
     TempHome home;
     home.WritePrefs({"X=1", "stray line", "", "Y", "Y=7"});
     // A stray line no longer stops every later write.
@@ -94,7 +99,8 @@ void TestPrefs::lineWithoutEqualsIsKept() {
     QCOMPARE(GetPref(PrefKey::Y), QStringLiteral("8"));
 }
 
-void TestPrefs::valueHoldingEquals() {
+void TestPrefs::valueHoldingEquals()
+{
     TempHome home;
     const QString path = "/home/me/a=b/trip=1.voyacal";
     SetPref(PrefKey::FileName, path);
@@ -103,7 +109,8 @@ void TestPrefs::valueHoldingEquals() {
     QCOMPARE(home.PrefsLines(), QStringList({"FileName=" + path, "X=4"}));
 }
 
-void TestPrefs::emptyFile() {
+void TestPrefs::emptyFile()
+{
     TempHome home;
     home.WritePrefs({});
     QCOMPARE(PrefsFilePath(), QDir::toNativeSeparators(home.PrefsPath()));
@@ -112,7 +119,8 @@ void TestPrefs::emptyFile() {
     QCOMPARE(home.PrefsLines(), QStringList{"LoadLast=False"});
 }
 
-void TestPrefs::noEmptyLineAfterLastLineEnd() {
+void TestPrefs::noEmptyLineAfterLastLineEnd()
+{
     TempHome home;
     for (int i = 0; i < 3; ++i) {
         SetPref(PrefKey::X, QString::number(i));
@@ -125,7 +133,8 @@ void TestPrefs::noEmptyLineAfterLastLineEnd() {
     QVERIFY(bytes.endsWith("Y=2\n") || bytes.endsWith("Y=2\r\n"));
 }
 
-void TestPrefs::rewriteReplacesRatherThanOverwrites() {
+void TestPrefs::rewriteReplacesRatherThanOverwrites()
+{
 #ifdef Q_OS_UNIX
     TempHome home;
     home.WritePrefs({"X=1", "Y=2"});
@@ -143,7 +152,8 @@ void TestPrefs::rewriteReplacesRatherThanOverwrites() {
 #endif
 }
 
-void TestPrefs::blockedFolderSwallowsEverything() {
+void TestPrefs::blockedFolderSwallowsEverything()
+{
     TempHome home;
     QDir().mkpath(home.Path() + "/.local/share");
     QFile blocker(home.Path() + "/.local/share/Quenbrook");
@@ -156,7 +166,8 @@ void TestPrefs::blockedFolderSwallowsEverything() {
     QVERIFY(!CheckAppDataFolder());
 }
 
-void TestPrefs::fileName_data() {
+void TestPrefs::fileName_data()
+{
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("prefs");
     QTest::newRow("plain") << "voya"
@@ -171,13 +182,15 @@ void TestPrefs::fileName_data() {
                                       << "a.prefs";
 }
 
-void TestPrefs::fileName() {
+void TestPrefs::fileName()
+{
     QFETCH(QString, executable);
     QFETCH(QString, prefs);
     QCOMPARE(PrefsFileNameOf(executable), prefs);
 }
 
-void TestPrefs::pathFunctions_data() {
+void TestPrefs::pathFunctions_data()
+{
     const QString sep = PathSeparator();
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
@@ -190,7 +203,8 @@ void TestPrefs::pathFunctions_data() {
     QTest::newRow("ends with separator") << "home" + sep << "";
 }
 
-void TestPrefs::pathFunctions() {
+void TestPrefs::pathFunctions()
+{
     QFETCH(QString, path);
     QFETCH(QString, name);
     QCOMPARE(PathSeparator().size(), 1);
@@ -198,7 +212,8 @@ void TestPrefs::pathFunctions() {
     QCOMPARE(FileNameOfPath(path), name);
 }
 
-void TestPrefs::removeExtension_data() {
+void TestPrefs::removeExtension_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
     QTest::newRow("one extension") << "trip.voyacal"
@@ -213,13 +228,15 @@ void TestPrefs::removeExtension_data() {
                            << "";
 }
 
-void TestPrefs::removeExtension() {
+void TestPrefs::removeExtension()
+{
     QFETCH(QString, name);
     QFETCH(QString, expected);
     QCOMPARE(RemoveExtension(name), expected);
 }
 
-void TestPrefs::inStrRev_data() {
+void TestPrefs::inStrRev_data()
+{
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("sought");
     QTest::addColumn<bool>("ignoreCase");
@@ -240,7 +257,8 @@ void TestPrefs::inStrRev_data() {
                                   << "b" << true << 2;
 }
 
-void TestPrefs::inStrRev() {
+void TestPrefs::inStrRev()
+{
     QFETCH(QString, source);
     QFETCH(QString, sought);
     QFETCH(bool, ignoreCase);
@@ -248,7 +266,8 @@ void TestPrefs::inStrRev() {
     QCOMPARE(InStrRev(source, sought, ignoreCase), position);
 }
 
-void TestPrefs::sqlEscape() {
+void TestPrefs::sqlEscape()
+{
     QCOMPARE(SQLEscape("it's Bob's"), QStringLiteral("it''s Bob''s"));
     QCOMPARE(SQLEscape(""), QString());
 }

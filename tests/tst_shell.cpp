@@ -24,11 +24,13 @@ class UrlCatcher : public QObject {
     Q_OBJECT
 
 public:
-    UrlCatcher() {
+    UrlCatcher()
+    {
         QDesktopServices::setUrlHandler("https", this, "open");
         QDesktopServices::setUrlHandler("mailto", this, "open");
     }
-    ~UrlCatcher() override {
+    ~UrlCatcher() override
+    {
         QDesktopServices::unsetUrlHandler("https");
         QDesktopServices::unsetUrlHandler("mailto");
     }
@@ -68,7 +70,8 @@ private slots:
     void editItemsEnableThemselves();
 };
 
-void TestShell::versionString_data() {
+void TestShell::versionString_data()
+{
     QTest::addColumn<int>("minor");
     QTest::addColumn<int>("fix");
     QTest::addColumn<QString>("text");
@@ -78,7 +81,8 @@ void TestShell::versionString_data() {
     QTest::newRow("negative fix") << 4 << -2 << "1.04.-2";
 }
 
-void TestShell::versionString() {
+void TestShell::versionString()
+{
     QFETCH(int, minor);
     QFETCH(int, fix);
     QFETCH(QString, text);
@@ -89,7 +93,8 @@ void TestShell::versionString() {
     QCOMPARE(version, text);
 }
 
-void TestShell::messageDialogs_data() {
+void TestShell::messageDialogs_data()
+{
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("withParent");
     QTest::addColumn<int>("icon");
@@ -107,7 +112,8 @@ void TestShell::messageDialogs_data() {
                                   << QStringList{"OK"};
 }
 
-void TestShell::messageDialogs() {
+void TestShell::messageDialogs()
+{
     QFETCH(int, kind);
     QFETCH(bool, withParent);
     QFETCH(int, icon);
@@ -132,7 +138,8 @@ void TestShell::messageDialogs() {
     QCOMPARE(shown.informativeText, kind == 0 ? QStringLiteral("More words.") : QString());
 }
 
-void TestShell::askYesNoIsTrueOnlyForYes_data() {
+void TestShell::askYesNoIsTrueOnlyForYes_data()
+{
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("result");
     QTest::newRow("yes") << "Yes" << true;
@@ -140,7 +147,8 @@ void TestShell::askYesNoIsTrueOnlyForYes_data() {
     QTest::newRow("closed another way") << "" << false;
 }
 
-void TestShell::askYesNoIsTrueOnlyForYes() {
+void TestShell::askYesNoIsTrueOnlyForYes()
+{
     QFETCH(QString, answer);
     QFETCH(bool, result);
     MessageBoxAnswers answers;
@@ -149,7 +157,8 @@ void TestShell::askYesNoIsTrueOnlyForYes() {
     QCOMPARE(AskYesNo("Sure?", "", nullptr), result);
 }
 
-void TestShell::realBoxEscapeAnswersNo() {
+void TestShell::realBoxEscapeAnswersNo()
+{
     // The real box, run modally, closed by Escape as a person would.
     const DialogSeam::MessageBoxRunner previous = DialogSeam::SetMessageBoxRunner({});
     QTimer::singleShot(50, [] {
@@ -161,7 +170,8 @@ void TestShell::realBoxEscapeAnswersNo() {
     QVERIFY(!result);
 }
 
-void TestShell::appDataFolder() {
+void TestShell::appDataFolder()
+{
     TempHome home;
     // A fresh home lacks even the parent folders.
     QVERIFY(!QDir(home.Path() + "/.local").exists());
@@ -177,7 +187,8 @@ void TestShell::appDataFolder() {
     QVERIFY(QDir(home.DataFolder()).exists());
 }
 
-void TestShell::productPage() {
+void TestShell::productPage()
+{
     {
         UrlCatcher catcher;
         OpenProductPage();
@@ -186,7 +197,8 @@ void TestShell::productPage() {
     OpenProductPage(); // no handler that takes it: returns quietly
 }
 
-void TestShell::bookmarkStoreIsInert() {
+void TestShell::bookmarkStoreIsInert()
+{
     QVERIFY(ResetSSBM());
     QVERIFY(ResetSSBM());
     QVERIFY(OpenSSBM());
@@ -205,12 +217,14 @@ void TestShell::bookmarkStoreIsInert() {
     QVERIFY(!SSFolderitem::FromBookmark("data"));
 }
 
-void TestShell::menuBarIsSharedAndBuiltOnce() {
+void TestShell::menuBarIsSharedAndBuiltOnce()
+{
     QCOMPARE(Shared::MenuBar1(), Shared::MenuBar1());
     QCOMPARE(static_cast<QMenuBar*>(Shared::MenuBar1()), Shared::App()->MenuBar());
 }
 
-void TestShell::menuEntries() {
+void TestShell::menuEntries()
+{
     const Entry entries[] = {
         {"FileMenu", "miReset", "Reset permissions for this app", ""},
         {"FileMenu", "FileQuit", "E&xit", ""},
@@ -255,7 +269,8 @@ void TestShell::menuEntries() {
     QCOMPARE(bar->findChild<QAction*>("FileQuit")->menuRole(), QAction::QuitRole);
 }
 
-void TestShell::resetItemHiddenAfterOpen() {
+void TestShell::resetItemHiddenAfterOpen()
+{
     TempHome home;
     Shared::miReset()->setVisible(true);
     Shared::miReset()->setEnabled(true);
@@ -265,7 +280,8 @@ void TestShell::resetItemHiddenAfterOpen() {
     QCOMPARE(Shared::miReset(), Shared::MenuBar1()->findChild<QAction*>("miReset"));
 }
 
-void TestShell::editItemsActOnFocusedField() {
+void TestShell::editItemsActOnFocusedField()
+{
     QWidget window;
     auto* field = new QLineEdit(&window);
     auto* other = new QLineEdit(&window);
@@ -294,7 +310,8 @@ void TestShell::editItemsActOnFocusedField() {
     QCOMPARE(other->text(), QStringLiteral("untouched"));
 }
 
-void TestShell::editItemsEnableThemselves() {
+void TestShell::editItemsEnableThemselves()
+{
     QWidget window;
     auto* field = new QLineEdit(&window);
     auto* readOnly = new QLineEdit("fixed", &window);

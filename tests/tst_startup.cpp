@@ -19,12 +19,14 @@ namespace {
 // Runs once the event loop of the next ProgramEntry runs.
 std::function<void()> whenRunning;
 
-void scheduleWhenRunning() {
+void scheduleWhenRunning()
+{
     if (whenRunning)
         QTimer::singleShot(0, [] { std::exchange(whenRunning, nullptr)(); });
 }
 
-int runProgram() {
+int runProgram()
+{
     static char name[] = "voya";
     static char* argv[] = {name, nullptr};
     int argc = 1;
@@ -44,7 +46,8 @@ private slots:
     void escapedFailureIsReportedAndEndsTheProgram();
 };
 
-void TestStartup::firstStartWritesDefaultsAndExitEndsTheProgram() {
+void TestStartup::firstStartWritesDefaultsAndExitEndsTheProgram()
+{
     TempHome home;
     MessageBoxAnswers answers;
     bool ran = false;
@@ -69,7 +72,8 @@ void TestStartup::firstStartWritesDefaultsAndExitEndsTheProgram() {
     QVERIFY(answers.Shown().isEmpty());
 }
 
-void TestStartup::laterStartWritesNothing() {
+void TestStartup::laterStartWritesNothing()
+{
     TempHome home;
     home.WritePrefs({"LoadLast=False"});
     whenRunning = [] { Shared::MainWindow()->FileQuit()->trigger(); };
@@ -77,7 +81,8 @@ void TestStartup::laterStartWritesNothing() {
     QCOMPARE(home.PrefsLines().first(), QStringLiteral("LoadLast=False"));
 }
 
-void TestStartup::blockedDataFolderWarnsAndEnds() {
+void TestStartup::blockedDataFolderWarnsAndEnds()
+{
     TempHome home;
     // A plain file where the company folder should be: no folder can be made.
     QDir().mkpath(home.Path() + "/.local/share");
@@ -117,7 +122,8 @@ void TestStartup::blockedDataFolderWarnsAndEnds() {
     QVERIFY(QFileInfo(home.Path() + "/.local/share/Quenbrook").isFile());
 }
 
-void TestStartup::escapedFailureIsReportedAndEndsTheProgram() {
+void TestStartup::escapedFailureIsReportedAndEndsTheProgram()
+{
     TempHome home;
     MessageBoxAnswers answers;
     answers.Queue("OK");
