@@ -127,6 +127,14 @@ public:
     void Event_Close();
     void Event_Activate();
 
+    // Calculations.
+    void CalcResult1();
+    void UpdateCurSym();
+    void CalcResult2();
+    void CalcResult3();
+    void CalcResult4();
+    void HandleCopyButton();
+
     // Menu handlers.
     bool _HelpHelp_Action();
     bool _HelpAbout_Action();

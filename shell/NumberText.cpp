@@ -1,8 +1,11 @@
 #include "NumberText.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
+#include <cstring>
 
 namespace {
 
@@ -32,10 +35,11 @@ template <typename T> QString plain(T value, T smallest, T largest)
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
-// Adds one unit in the last place to a text of digits, a point and an optional sign.
-void incrementMagnitude(std::string& text)
+// Adds one unit in the last place to digits with a point and an optional sign, in a
+// buffer with room for one more character; returns the new length.
+qsizetype incrementMagnitude(char* text, qsizetype length)
 {
-    for (auto i = text.size(); i-- > 0;) {
+    for (qsizetype i = length; i-- > 0;) {
         char& c = text[i];
         if (c == '.')
             continue;
@@ -43,11 +47,14 @@ void incrementMagnitude(std::string& text)
             break;
         if (c != '9') {
             ++c;
-            return;
+            return length;
         }
         c = '0';
     }
-    text.insert(text[0] == '-' ? 1 : 0, 1, '1');
+    const qsizetype first = text[0] == '-' ? 1 : 0;
+    std::memmove(text + first + 1, text + first, size_t(length - first));
+    text[first] = '1';
+    return length + 1;
 }
 
 } // namespace
@@ -59,10 +66,12 @@ double TextToNumber(QStringView text)
     while (i < n && text[i].isSpace())
         ++i;
 
-    std::string number;
+    // The number's own characters, in ASCII; a typed number is short, a pasted one may not be.
+    QVarLengthArray<char, 64> number;
+    auto append = [&number](char c) { number.append(c); };
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
         if (text[i] == QLatin1Char('-'))
-            number += '-';
+            append('-');
         ++i;
     }
 
@@ -74,16 +83,16 @@ double TextToNumber(QStringView text)
         seenNonZero = seenNonZero || text[i] != QLatin1Char('0');
         if (seenNonZero)
             ++leadingExponent;
-        number += char(text[i].unicode());
+        append(char(text[i].unicode()));
     }
     if (i < n && isSeparator(text[i]) && i + 1 < n && isDigit(text[i + 1])) {
-        number += '.';
+        append('.');
         for (++i; i < n && isDigit(text[i]); ++i) {
             seenDigit = true;
             if (!seenNonZero && text[i] == QLatin1Char('0'))
                 --leadingExponent;
             seenNonZero = seenNonZero || text[i] != QLatin1Char('0');
-            number += char(text[i].unicode());
+            append(char(text[i].unicode()));
         }
     } else if (i < n && isSeparator(text[i]) && seenDigit) {
         ++i; // "12." reads as 12
@@ -105,17 +114,19 @@ double TextToNumber(QStringView text)
             if (negative)
                 exponent = -exponent;
             leadingExponent += exponent;
-            number += 'e';
-            number += std::to_string(exponent);
+            char digits[24];
+            const auto written =
+                std::to_chars(digits, digits + sizeof digits, exponent).ptr - digits;
+            append('e');
+            number.append(digits, written);
         }
     }
 
     double value = 0.0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        const bool negative = number[0] == '-';
         value = leadingExponent > 0 ? HUGE_VAL : 0.0;
-        if (negative)
+        if (number[0] == '-')
             value = -value;
     }
     return value;
@@ -131,30 +142,70 @@ QString PlainText(float value)
     return plain(value, 1e-6f, 1e15f);
 }
 
-QString PatternTwoDecimals(double value)
+namespace {
+
+// Two decimals of a value that single precision holds exactly, as most results are: its
+// product with 100 is then exact in double, so rounding that product rounds the value.
+// Returns the length written, or 0 when the value is not such a one.
+qsizetype twoDecimalsOfSingle(double value, char* buffer)
 {
-    if (std::isnan(value))
-        return QStringLiteral("nan");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    const double magnitude = std::fabs(value);
+    if (double(float(value)) != value || !(magnitude < 1e13))
+        return 0;
+    const double scaled = magnitude * 100.0;
+    double hundredths = std::trunc(scaled);
+    if (scaled - hundredths >= 0.5)
+        hundredths += 1; // halves away from zero
+    const auto whole = static_cast<long long>(hundredths);
+    char* end = buffer;
+    if (value < 0 && whole != 0)
+        *end++ = '-';
+    end = std::to_chars(end, buffer + 28, whole / 100).ptr;
+    *end++ = '.';
+    *end++ = char('0' + whole % 100 / 10);
+    *end++ = char('0' + whole % 10);
+    return end - buffer;
+}
+
+} // namespace
+
+TwoDecimals::TwoDecimals(double value)
+    : text_(buffer_)
+{
+    if (std::isnan(value)) {
+        text_ = "nan";
+        length_ = 3;
+        return;
+    }
+    if (std::isinf(value)) {
+        text_ = value > 0 ? "inf" : "-inf";
+        length_ = value > 0 ? 3 : 4;
+        return;
+    }
+    length_ = twoDecimalsOfSingle(value, buffer_);
+    if (length_ > 0)
+        return;
 
     // A value exactly halfway between two hundredths is a multiple of 1/8 with an odd
     // numerator (.125, .375, .625, .875); to_chars would round those to even.
     const double eighths = value * 8;
     const bool halfway =
         std::isfinite(eighths) && eighths == std::trunc(eighths) && std::fmod(eighths, 2.0) != 0.0;
-
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+    const auto result = std::to_chars(buffer_, buffer_ + sizeof buffer_ - 1, value,
                                       std::chars_format::fixed, halfway ? 3 : 2);
-    std::string text(buffer, result.ptr);
-    if (halfway) {
-        text.pop_back(); // the exact third decimal, a 5
-        incrementMagnitude(text);
+    length_ = result.ptr - buffer_;
+    if (halfway)
+        length_ = incrementMagnitude(buffer_, length_ - 1); // drops the exact third decimal, a 5
+    if (buffer_[0] == '-' &&
+        std::all_of(buffer_ + 1, buffer_ + length_, [](char c) { return c == '0' || c == '.'; })) {
+        ++text_; // no "-0.00"
+        --length_;
     }
-    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos)
-        text.erase(0, 1); // no "-0.00"
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QString PatternTwoDecimals(double value)
+{
+    return TwoDecimals(value).View();
 }
 
 QString PatternTwoDigits(long long value)

@@ -3,6 +3,7 @@
 // Conversions between numbers and the texts the user types and reads. They depend on no
 // locale, so the same inputs give the same digits everywhere.
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 
@@ -21,6 +22,18 @@ QString PlainText(float value);
 // The pattern "#.00": two decimals of the exact binary value, halves rounded away from
 // zero, a leading 0 below 1, a minus sign for negatives, a point, no grouping.
 QString PatternTwoDecimals(double value);
+
+// The same digits held without allocating, for joining into a longer text.
+class TwoDecimals {
+public:
+    explicit TwoDecimals(double value);
+    QLatin1StringView View() const { return QLatin1StringView(text_, length_); }
+
+private:
+    char buffer_[400];
+    const char* text_;
+    qsizetype length_;
+};
 
 // The pattern "00": at least two digits.
 QString PatternTwoDigits(long long value);
