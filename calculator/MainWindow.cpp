@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "App.h"
+#include "CalcFile.h"
 #include "Framework.h"
 #include "MenuBar1.h"
 #include "WindowPositionLayout.h"
@@ -64,6 +65,11 @@ void MainWindow::Layout()
 
 void MainWindow::CreateControls()
 {
+    // What an input may hold is what a calculation file can hold.
+    for (QLineEdit* field : InputFields()) {
+        field->setMaxLength(CalcFile::MaxFieldLength);
+        field->setValidator(new FieldTextValidator(field));
+    }
     // The controls of each page are laid out in the content area's coordinates.
     for (int page = 0; page < ui_.TabPanel1->count(); ++page)
         new WindowPositionLayout(ui_.TabPanel1->widget(page), ui_.centralwidget);

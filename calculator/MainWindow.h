@@ -135,6 +135,17 @@ public:
     void CalcResult4();
     void HandleCopyButton();
 
+    // Calculation files.
+    void ClearAll(bool forgetFile);
+    // Both take the file's path, empty for none. SaveFile tells whether the file was
+    // written; LoadFile whether it was read.
+    bool SaveFile(const QString& path);
+    bool LoadFile(const QString& path);
+
+    // Placement.
+    void SetWindowPos();
+    void DoTitle();
+
     // Menu handlers.
     bool _HelpHelp_Action();
     bool _HelpAbout_Action();
@@ -151,6 +162,7 @@ private:
     void Layout();
     void CreateControls();
     void BindControlEvents();
+    QList<QLineEdit*> InputFields() const;
     void RegisterMenuHandler(const QString& itemName, std::function<bool()> handler);
 
     Ui::MainWindow ui_;

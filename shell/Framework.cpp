@@ -5,6 +5,7 @@
 
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWidget>
 
 #include <cstdio>
@@ -108,6 +109,7 @@ struct State {
     std::vector<std::function<void()>> finalisers;
     QHash<QString, QSet<QString>> classes;
     bool handlingFailure = false;
+    std::optional<QSize> availableScreenSize;
 };
 
 State& state()
@@ -201,6 +203,19 @@ void HandleUnhandledException(std::exception_ptr failure)
     }
     if (app)
         app->Quit(1);
+}
+
+QSize AvailableScreenSize()
+{
+    if (state().availableScreenSize)
+        return *state().availableScreenSize;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize();
+}
+
+void OverrideAvailableScreenSize(std::optional<QSize> size)
+{
+    state().availableScreenSize = size;
 }
 
 void RegisterClass(const QString& className, const QSet<QString>& events)

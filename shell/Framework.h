@@ -11,8 +11,11 @@
 #include <QSet>
 #include <QString>
 
+#include <QSize>
+
 #include <exception>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 class QMenuBar;
@@ -103,6 +106,11 @@ std::exception_ptr Try(const std::function<void()>& code);
 // The default handling of a failure nothing caught: tells the user and marks the run
 // as failed (exit code 1).
 void HandleUnhandledException(std::exception_ptr failure);
+
+// The main screen's available width and height (the screen less what the system keeps,
+// such as a task bar). A test may stand in a size of its own; none restores the screen's.
+QSize AvailableScreenSize();
+void OverrideAvailableScreenSize(std::optional<QSize> size);
 
 // Run-time class descriptions: which events a class handles by name.
 void RegisterClass(const QString& className, const QSet<QString>& events);

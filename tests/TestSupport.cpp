@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -70,6 +71,41 @@ QStringList readLines(const QString& path)
     while (in.readLineInto(&line))
         lines << line;
     return lines;
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+FileDialogAnswers::FileDialogAnswers()
+{
+    previous_ = DialogSeam::SetFileDialogRunner([this](QFileDialog& dialog) {
+        const QStringList selected = dialog.selectedFiles();
+        shown_ << ShownFileDialog{dialog.windowTitle(),
+                                  dialog.acceptMode() == QFileDialog::AcceptSave,
+                                  dialog.nameFilters(),
+                                  dialog.directory().absolutePath(),
+                                  selected.isEmpty() ? QString()
+                                                     : QFileInfo(selected.first()).fileName(),
+                                  dialog.parentWidget() != nullptr,
+                                  dialog.windowModality()};
+        return answers_.isEmpty() ? QString() : answers_.takeFirst();
+    });
+}
+
+FileDialogAnswers::~FileDialogAnswers()
+{
+    DialogSeam::SetFileDialogRunner(previous_);
 }
 
 MessageBoxAnswers::MessageBoxAnswers()

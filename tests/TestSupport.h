@@ -63,7 +63,35 @@ private:
     DialogSeam::MessageBoxRunner previous_;
 };
 
+// One file dialog as it was shown.
+struct ShownFileDialog {
+    QString title;
+    bool save;
+    QStringList nameFilters;
+    QString directory;
+    QString suggestedName; // the file name a save dialog offers
+    bool hadParent;
+    Qt::WindowModality modality;
+};
+
+// Answers every file dialog shown while it lives with the next queued path; with nothing
+// queued, the dialog is cancelled.
+class FileDialogAnswers {
+public:
+    FileDialogAnswers();
+    ~FileDialogAnswers();
+    void Queue(const QString& path) { answers_ << path; }
+    const QList<ShownFileDialog>& Shown() const { return shown_; }
+
+private:
+    QStringList answers_;
+    QList<ShownFileDialog> shown_;
+    DialogSeam::FileDialogRunner previous_;
+};
+
 QStringList readLines(const QString& path);
+QByteArray readBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
 
 int runTests(QObject& tests, int argc, char** argv);
 

@@ -53,10 +53,12 @@ void TestStartup::firstStartWritesDefaultsAndExitEndsTheProgram()
     bool ran = false;
     QStringList prefsWhileRunning;
     QPointer<MainWindow> window;
+    QPoint place;
     whenRunning = [&] {
         ran = true;
         prefsWhileRunning = home.PrefsLines();
         window = Shared::MainWindow();
+        place = window->pos();
         QVERIFY(window->isVisible());
         QVERIFY(!Shared::miReset()->isVisible());
         QVERIFY(!Shared::miReset()->isEnabled());
@@ -68,7 +70,10 @@ void TestStartup::firstStartWritesDefaultsAndExitEndsTheProgram()
     QVERIFY(ran);
     QCOMPARE(prefsWhileRunning, QStringList({"X=-1", "Y=-1", "LoadLast=True",
                                              "FileName=", "Measurement=0", "TabIndex=0"}));
-    QCOMPARE(home.PrefsLines(), prefsWhileRunning);
+    // Exit went through the window's close handler, which stored its settings.
+    QCOMPARE(home.PrefsLines(),
+             QStringList({"X=" + QString::number(place.x()), "Y=" + QString::number(place.y()),
+                          "LoadLast=True", "FileName=", "Measurement=0", "TabIndex=0"}));
     QVERIFY(answers.Shown().isEmpty());
 }
 

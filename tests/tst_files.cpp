@@ -1,0 +1,327 @@
+#include "App.h"
+#include "AppUtils.h"
+#include "CalcFile.h"
+#include "MainWindow.h"
+#include "TestSupport.h"
+
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QStandardPaths>
+
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+QList<QLineEdit*> fileOrder(MainWindow& w)
+{
+    return {w.edPPL1(), w.edMPG1(),  w.edDist1(), w.edPPL2(),   w.edSpent2(), w.edDist2(),
+            w.edMPG3(), w.edDist3(), w.edPPL4(),  w.edSpent4(), w.edMPG4()};
+}
+
+QStringList textsOf(MainWindow& w)
+{
+    QStringList texts;
+    for (QLineEdit* field : fileOrder(w))
+        texts << field->text();
+    return texts;
+}
+
+QStringList resultsOf(MainWindow& w)
+{
+    return {w.stResult1()->text(), w.stResult2()->text(), w.stResult3()->text(),
+            w.stResult4()->text()};
+}
+
+QStringList padded(QStringList fields)
+{
+    while (fields.size() < CalcFile::FieldCount)
+        fields << QString();
+    return fields;
+}
+
+} // namespace
+
+class TestFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void savedFileLoadsBack();
+    void emptyInputsWriteTenTabs();
+    void readingRules_data();
+    void readingRules();
+    void unreadableFileChangesNothing();
+    void clearKeepsTheFileNewForgetsIt();
+    void dialogs();
+    void cancelledDialogsChangeNothing();
+    void saveThatCannotBeWrittenWarns();
+    void saveReplacesRatherThanOverwrites();
+    void fieldsKeepTabsAndLineEndsOut();
+
+private:
+    void typeAll(const QStringList& texts);
+    void load(const QString& path);
+    void saveAs(const QString& path);
+
+    std::unique_ptr<TempHome> home_;
+    QPointer<MainWindow> window_;
+};
+
+void TestFiles::init()
+{
+    home_ = std::make_unique<TempHome>();
+    window_ = Shared::MainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+}
+
+void TestFiles::cleanup()
+{
+    delete window_; // without closing: nothing is saved or stored
+    Shared::App()->ClearQuitRequest();
+    LastFolder.clear();
+    home_.reset();
+}
+
+void TestFiles::typeAll(const QStringList& texts)
+{
+    const QList<QLineEdit*> fields = fileOrder(*window_);
+    for (int i = 0; i < fields.size(); ++i) {
+        fields[i]->clear();
+        QTest::keyClicks(fields[i], texts.value(i));
+    }
+}
+
+void TestFiles::load(const QString& path)
+{
+    FileDialogAnswers answers;
+    answers.Queue(path);
+    QTest::mouseClick(window_->btnLoad(), Qt::LeftButton);
+    QCOMPARE(answers.Shown().size(), 1);
+}
+
+void TestFiles::saveAs(const QString& path)
+{
+    FileDialogAnswers answers;
+    answers.Queue(path);
+    QTest::mouseClick(window_->btnSave(), Qt::LeftButton);
+    QCOMPARE(answers.Shown().size(), 1);
+}
+
+void TestFiles::savedFileLoadsBack()
+{
+    const QStringList texts{"150", "5",   "100", "125.5", "50.00", " 350",
+                            "40",  "250", "125", "50",    "4e1"};
+    typeAll(texts);
+    const QStringList results = resultsOf(*window_);
+    const QString path = home_->Path() + "/trips/Long trip.voyacal";
+    QDir().mkpath(home_->Path() + "/trips");
+    saveAs(path);
+    QCOMPARE(readBytes(path), texts.join('\t').toUtf8() + '\n');
+    QCOMPARE(window_->FileName(), QDir::toNativeSeparators(path));
+    QCOMPARE(window_->stFileName()->text(), QStringLiteral("Long trip"));
+
+    QTest::mouseClick(window_->btnNew1(), Qt::LeftButton);
+    QCOMPARE(textsOf(*window_), padded({}));
+    load(path);
+    QCOMPARE(textsOf(*window_), texts);
+    QCOMPARE(resultsOf(*window_), results);
+    QCOMPARE(window_->stFileName()->text(), QStringLiteral("Long trip"));
+    QCOMPARE(LastFolder, home_->Path() + "/trips");
+}
+
+void TestFiles::emptyInputsWriteTenTabs()
+{
+    const QString path = home_->Path() + "/empty.voyacal";
+    saveAs(path);
+    QCOMPARE(readBytes(path), QByteArray(10, '\t') + '\n');
+    typeAll({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"});
+    load(path);
+    QCOMPARE(textsOf(*window_), padded({}));
+    QCOMPARE(resultsOf(*window_), QStringList({"", "", "", ""}));
+    QVERIFY(!window_->btnCopy()->isEnabled());
+}
+
+void TestFiles::readingRules_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("only the first line") << QByteArray("1\t2\n3\t4\n") << QStringList{"1", "2"};
+    QTest::newRow("fewer fields, no line end") << QByteArray("150\t5") << QStringList{"150", "5"};
+    QTest::newRow("no TAB") << QByteArray("150 5 100\n") << QStringList{"150 5 100"};
+    QTest::newRow("more fields") << QByteArray("1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\n")
+                                 << QStringList{"1", "2", "3", "4",  "5", "6",
+                                                "7", "8", "9", "10", "11"};
+    QTest::newRow("two TABs in a row") << QByteArray("1\t\t3\n") << QStringList{"1", "", "3"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("empty first line") << QByteArray("\n1\t2\n") << QStringList{};
+    QTest::newRow("Windows line end") << QByteArray("1\t2\r\n") << QStringList{"1", "2"};
+    QTest::newRow("UTF-8") << QByteArray("\xc2\xa3"
+                                         "5\n")
+                           << QStringList{"£5"};
+    QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe"
+                                                 "1\n")
+                                   << QStringList{QString::fromUtf8("\xff\xfe"
+                                                                    "1")};
+    QTest::newRow("carriage return inside a field")
+        << QByteArray("1\r2\t3\n") << QStringList{"12", "3"};
+}
+
+void TestFiles::readingRules()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, fields);
+    const QString path = home_->Path() + "/case.name.voyacal";
+    writeBytes(path, content);
+    typeAll({"9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9"});
+    load(path);
+    QCOMPARE(textsOf(*window_), padded(fields));
+    QCOMPARE(window_->FileName(), QDir::toNativeSeparators(path));
+    QCOMPARE(window_->stFileName()->text(), QStringLiteral("case.name"));
+}
+
+void TestFiles::unreadableFileChangesNothing()
+{
+    const QString good = home_->Path() + "/good.voyacal";
+    writeBytes(good, "150\t5\t100\n");
+    load(good);
+    const QStringList before = textsOf(*window_);
+
+    // A first line longer than any the program writes: read as a file that cannot be read.
+    const QString huge = home_->Path() + "/huge.voyacal";
+    writeBytes(huge, QByteArray(CalcFile::MaxLineBytes + 1, '7'));
+    load(huge);
+    QCOMPARE(textsOf(*window_), before);
+    QCOMPARE(window_->FileName(), QDir::toNativeSeparators(good));
+    QCOMPARE(window_->stFileName()->text(), QStringLiteral("good"));
+    QCOMPARE(window_->stResult1()->text().isEmpty(), false);
+    // The folder still follows the chosen file.
+    QCOMPARE(LastFolder, home_->Path());
+}
+
+void TestFiles::clearKeepsTheFileNewForgetsIt()
+{
+    const QString path = home_->Path() + "/trip.voyacal";
+    writeBytes(path, "150\t5\t100\n");
+    load(path);
+    QVERIFY(window_->btnCopy()->isEnabled());
+    QTest::mouseClick(window_->btnNew(), Qt::LeftButton); // "Clear"
+    QCOMPARE(textsOf(*window_), padded({}));
+    QCOMPARE(resultsOf(*window_), QStringList({"", "", "", ""}));
+    QVERIFY(!window_->btnCopy()->isEnabled());
+    QCOMPARE(window_->FileName(), QDir::toNativeSeparators(path));
+    QCOMPARE(window_->stFileName()->text(), QStringLiteral("trip"));
+
+    QTest::mouseClick(window_->btnNew1(), Qt::LeftButton); // "New"
+    QCOMPARE(window_->FileName(), QString());
+    QCOMPARE(window_->stFileName()->text(), QStringLiteral("No file loaded."));
+}
+
+void TestFiles::dialogs()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(documents);
+    FileDialogAnswers answers;
+    QTest::mouseClick(window_->btnLoad(), Qt::LeftButton);
+    QTest::mouseClick(window_->btnSave(), Qt::LeftButton);
+    QCOMPARE(answers.Shown().size(), 2);
+    const ShownFileDialog& open = answers.Shown()[0];
+    const ShownFileDialog& save = answers.Shown()[1];
+    QCOMPARE(open.title, QStringLiteral("Load fuel calculation"));
+    QVERIFY(!open.save);
+    QCOMPARE(save.title, QStringLiteral("Save fuel calculation"));
+    QVERIFY(save.save);
+    for (const ShownFileDialog& shown : answers.Shown()) {
+        QCOMPARE(shown.nameFilters, QStringList{"voyacal (*.voyacal)"});
+        QCOMPARE(shown.directory, documents);
+        QVERIFY(shown.hadParent);
+        QCOMPARE(shown.modality, Qt::WindowModal);
+    }
+    QCOMPARE(save.suggestedName, "Voya - " +
+                                     QLocale().toString(QDate::currentDate(), QLocale::LongFormat) +
+                                     ".voyacal");
+}
+
+void TestFiles::cancelledDialogsChangeNothing()
+{
+    const QString path = home_->Path() + "/trip.voyacal";
+    writeBytes(path, "150\t5\t100\n");
+    load(path);
+    LastFolder.clear();
+    FileDialogAnswers answers; // nothing queued: both are cancelled
+    QTest::mouseClick(window_->btnLoad(), Qt::LeftButton);
+    QTest::mouseClick(window_->btnSave(), Qt::LeftButton);
+    QCOMPARE(answers.Shown().size(), 2);
+    QCOMPARE(textsOf(*window_), padded({"150", "5", "100"}));
+    QCOMPARE(window_->FileName(), QDir::toNativeSeparators(path));
+    QCOMPARE(readBytes(path), QByteArray("150\t5\t100\n"));
+    QCOMPARE(LastFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+void TestFiles::saveThatCannotBeWrittenWarns()
+{
+    MessageBoxAnswers messages;
+    messages.Queue("OK");
+    typeAll({"150", "5", "100"});
+    const QString path = home_->Path() + "/no such folder/trip.voyacal";
+    saveAs(path);
+    QCOMPARE(messages.Shown().size(), 1);
+    QCOMPARE(messages.Shown().first().text, QStringLiteral("Unable to create the file."));
+    QCOMPARE(messages.Shown().first().icon, QMessageBox::Warning);
+    QVERIFY(!messages.Shown().first().hadParent);
+    QCOMPARE(window_->FileName(), QString());
+    QCOMPARE(window_->stFileName()->text(), QStringLiteral("No file loaded."));
+    QCOMPARE(LastFolder, home_->Path() + "/no such folder");
+
+    // A folder standing where the file should be cannot be replaced either.
+    QDir().mkpath(home_->Path() + "/taken.voyacal");
+    messages.Queue("OK");
+    saveAs(home_->Path() + "/taken.voyacal");
+    QCOMPARE(messages.Shown().size(), 2);
+    QCOMPARE(window_->FileName(), QString());
+}
+
+void TestFiles::saveReplacesRatherThanOverwrites()
+{
+#ifdef Q_OS_UNIX
+    const QString path = home_->Path() + "/trip.voyacal";
+    writeBytes(path, "old\n");
+    // A second name for the old file: writing in place would change it too.
+    const QString oldName = home_->Path() + "/old.voyacal";
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(oldName).constData()),
+             0);
+    typeAll({"150"});
+    saveAs(path);
+    QCOMPARE(readBytes(path), QByteArray("150") + QByteArray(10, '\t') + '\n');
+    QCOMPARE(readBytes(oldName), QByteArray("old\n"));
+#else
+    QSKIP("needs hard links");
+#endif
+}
+
+void TestFiles::fieldsKeepTabsAndLineEndsOut()
+{
+    QLineEdit* field = window_->edPPL1();
+    field->setFocus();
+    QGuiApplication::clipboard()->setText("14\t5.9\r\n");
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("145.9"));
+    QCOMPARE(field->cursorPosition(), 5);
+    QTest::keyClicks(field, "1");
+    QCOMPARE(field->text(), QStringLiteral("145.91"));
+    // However long a pasted text, it fits the file.
+    QGuiApplication::clipboard()->setText(QString(CalcFile::MaxFieldLength + 10, '1'));
+    field->clear();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->text().size(), CalcFile::MaxFieldLength);
+}
+
+VOYA_TEST_MAIN(TestFiles)
+#include "tst_files.moc"

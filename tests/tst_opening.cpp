@@ -1,0 +1,289 @@
+// The main window's opening from stored preferences, its closing, and its placement.
+
+#include "App.h"
+#include "AppUtils.h"
+#include "CalcFile.h"
+#include "Framework.h"
+#include "MainWindow.h"
+#include "TestSupport.h"
+
+#include <QDir>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QSize screen(1919, 1079);
+
+int centredLeft(const QSize& available, const QWidget& window)
+{
+    return int(std::trunc(available.width() / 2.0 - window.width() / 2.0));
+}
+
+int centredTop(const QSize& available, const QWidget& window)
+{
+    return int(std::trunc(available.height() / 2.0 - window.height() / 2.0));
+}
+
+} // namespace
+
+class TestOpening : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void storedSettings_data();
+    void storedSettings();
+    void placement_data();
+    void placement();
+    void settingAppliedEvenWhenAlreadySelected();
+    void reloadsTheLastFile();
+    void storedFileGoneIsWrittenAtClose();
+    void storedFileUnreadableIsNeverOverwritten();
+    void closingStoresTheSettings();
+    void closingWithTheBoxClearedKeepsTheStoredFile();
+    void clearThenCloseEmptiesTheOpenFile();
+    void title();
+
+private:
+    MainWindow* open(const QStringList& prefs);
+    void close();
+
+    std::unique_ptr<TempHome> home_;
+    QPointer<MainWindow> window_;
+};
+
+void TestOpening::init()
+{
+    home_ = std::make_unique<TempHome>();
+    Runtime::OverrideAvailableScreenSize(screen);
+}
+
+void TestOpening::cleanup()
+{
+    delete window_;
+    Runtime::OverrideAvailableScreenSize(std::nullopt);
+    Shared::App()->ClearQuitRequest();
+    home_.reset();
+}
+
+MainWindow* TestOpening::open(const QStringList& prefs)
+{
+    if (!prefs.isEmpty())
+        home_->WritePrefs(prefs);
+    window_ = Shared::MainWindow();
+    return window_;
+}
+
+void TestOpening::close()
+{
+    QVERIFY(window_->close());
+    QVERIFY(Shared::App()->QuitRequested());
+}
+
+void TestOpening::storedSettings_data()
+{
+    QTest::addColumn<QStringList>("prefs");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("measurement");
+    QTest::addColumn<bool>("loadLast");
+    QTest::newRow("first run") << QStringList{"X=-1",      "Y=-1",          "LoadLast=True",
+                                              "FileName=", "Measurement=0", "TabIndex=0"}
+                               << 0 << 0 << true;
+    QTest::newRow("nothing stored") << QStringList{} << 0 << 0 << false;
+    QTest::newRow("last tab, US") << QStringList{"TabIndex=3", "Measurement=1"} << 3 << 1 << false;
+    QTest::newRow("fractional tab") << QStringList{"TabIndex=3.7"} << 3 << 0 << false;
+    QTest::newRow("tab past the last") << QStringList{"TabIndex=4"} << 0 << 0 << false;
+    QTest::newRow("negative tab") << QStringList{"TabIndex=-1"} << 0 << 0 << false;
+    QTest::newRow("huge tab") << QStringList{"TabIndex=1e300"} << 0 << 0 << false;
+    QTest::newRow("setting past the last") << QStringList{"Measurement=2"} << 0 << 0 << false;
+    QTest::newRow("setting not a number") << QStringList{"Measurement=US"} << 0 << 0 << false;
+    QTest::newRow("box cleared") << QStringList{"LoadLast=False"} << 0 << 0 << false;
+    QTest::newRow("box, other case") << QStringList{"LoadLast=true"} << 0 << 0 << false;
+}
+
+void TestOpening::storedSettings()
+{
+    QFETCH(QStringList, prefs);
+    QFETCH(int, tab);
+    QFETCH(int, measurement);
+    QFETCH(bool, loadLast);
+    MainWindow* window = open(prefs);
+    QCOMPARE(window->TabPanel1()->currentIndex(), tab);
+    QCOMPARE(window->pmMeasurement()->currentIndex(), measurement);
+    QCOMPARE(window->UK(), measurement == 0);
+    const QString symbol = measurement == 0 ? QStringLiteral("£") : QStringLiteral("$");
+    QCOMPARE(window->CurSym(), symbol);
+    QCOMPARE(window->CurSym1()->text(), symbol);
+    QCOMPARE(window->CurSym2()->text(), symbol);
+    QCOMPARE(window->cbLoadLast()->isChecked(), loadLast);
+    QVERIFY(window->cbLoadLast()->isEnabled());
+    QCOMPARE(window->stFileName()->text(), QStringLiteral("No file loaded."));
+    QCOMPARE(window->stResult1()->text(), QString());
+    QVERIFY(!window->btnCopy()->isEnabled());
+}
+
+void TestOpening::placement_data()
+{
+    QTest::addColumn<QStringList>("prefs");
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QString>("left"); // a number, or "centre"
+    QTest::addColumn<QString>("top");
+    QTest::newRow("first run") << QStringList{"X=-1", "Y=-1"} << screen << "centre"
+                               << "centre";
+    QTest::newRow("nothing stored") << QStringList{} << screen << "centre"
+                                    << "centre";
+    QTest::newRow("where it was left") << QStringList{"X=100", "Y=50"} << screen << "100"
+                                       << "50";
+    QTest::newRow("not a number") << QStringList{"X=abc", "Y=abc"} << screen << "0"
+                                  << "0";
+    QTest::newRow("fraction") << QStringList{"X=12.9", "Y=7.5"} << screen << "12"
+                              << "7";
+    QTest::newRow("small negative fraction") << QStringList{"X=-0.5", "Y=-0.9"} << screen << "0"
+                                             << "0";
+    QTest::newRow("at the available edge") << QStringList{"X=1919", "Y=1079"} << screen << "1919"
+                                           << "1079";
+    QTest::newRow("past the available edge")
+        << QStringList{"X=1920", "Y=1080"} << screen << "centre"
+        << "centre";
+    QTest::newRow("far away") << QStringList{"X=1e300", "Y=-1e300"} << screen << "centre"
+                              << "centre";
+    QTest::newRow("screen narrower than the window")
+        << QStringList{"X=-1", "Y=-1"} << QSize(400, 300) << "centre"
+        << "centre";
+}
+
+void TestOpening::placement()
+{
+    QFETCH(QStringList, prefs);
+    QFETCH(QSize, available);
+    QFETCH(QString, left);
+    QFETCH(QString, top);
+    Runtime::OverrideAvailableScreenSize(available);
+    MainWindow* window = open(prefs);
+    QCOMPARE(window->x(), left == "centre" ? centredLeft(available, *window) : left.toInt());
+    QCOMPARE(window->y(), top == "centre" ? centredTop(available, *window) : top.toInt());
+    if (available.width() == 1919)
+        QCOMPARE(centredLeft(available, *window), 714); // 959.5 - 245, truncated
+}
+
+void TestOpening::settingAppliedEvenWhenAlreadySelected()
+{
+    const QString path = home_->Path() + "/trip.voyacal";
+    writeBytes(path, "150\t5\t100\n");
+    MainWindow* window =
+        open({"LoadLast=True", "FileName=" + QDir::toNativeSeparators(path), "Measurement=0"});
+    // The file was loaded before the setting was applied; the symbol is there all the same.
+    QVERIFY(window->stResult1()->text().startsWith("The journey would cost you £136.36"));
+    QCOMPARE(window->CurSym1()->text(), QStringLiteral("£"));
+}
+
+void TestOpening::reloadsTheLastFile()
+{
+    const QString path = home_->Path() + "/Weekly run.voyacal";
+    writeBytes(path, "150\t5\t100\t150\t60\t400\n");
+    MainWindow* window = open({"LoadLast=True", "FileName=" + QDir::toNativeSeparators(path),
+                               "TabIndex=1", "Measurement=1"});
+    QCOMPARE(window->FileName(), QDir::toNativeSeparators(path));
+    QCOMPARE(window->stFileName()->text(), QStringLiteral("Weekly run"));
+    QCOMPARE(window->edPPL1()->text(), QStringLiteral("150"));
+    QCOMPARE(window->edDist2()->text(), QStringLiteral("400"));
+    QVERIFY(window->stResult2()->text().startsWith("You'll average 37.85 MPG"));
+    QVERIFY(window->btnCopy()->isEnabled());
+
+    // With the box cleared the stored file is not loaded.
+    delete window_;
+    MainWindow* again = open({"LoadLast=False", "FileName=" + QDir::toNativeSeparators(path)});
+    QCOMPARE(again->FileName(), QString());
+    QCOMPARE(again->edPPL1()->text(), QString());
+}
+
+void TestOpening::storedFileGoneIsWrittenAtClose()
+{
+    const QString path = home_->Path() + "/gone.voyacal";
+    MainWindow* window = open({"LoadLast=True", "FileName=" + QDir::toNativeSeparators(path)});
+    QCOMPARE(window->stFileName()->text(), QStringLiteral("No file loaded."));
+    QCOMPARE(window->edPPL1()->text(), QString());
+    QCOMPARE(window->FileName(), QDir::toNativeSeparators(path));
+    QTest::keyClicks(window->edPPL1(), "150");
+    close();
+    QCOMPARE(readBytes(path), QByteArray("150") + QByteArray(10, '\t') + '\n');
+    QVERIFY(home_->PrefsLines().contains("FileName=" + QDir::toNativeSeparators(path)));
+}
+
+void TestOpening::storedFileUnreadableIsNeverOverwritten()
+{
+    const QString path = home_->Path() + "/huge.voyacal";
+    const QByteArray content(CalcFile::MaxLineBytes + 1, '7');
+    writeBytes(path, content);
+    MainWindow* window = open({"LoadLast=True", "FileName=" + QDir::toNativeSeparators(path)});
+    QCOMPARE(window->FileName(), QString());
+    QCOMPARE(window->stFileName()->text(), QStringLiteral("No file loaded."));
+    QTest::keyClicks(window->edPPL1(), "150");
+    close();
+    QCOMPARE(QFileInfo(path).size(), content.size());
+    QCOMPARE(readBytes(path), content);
+    QVERIFY(home_->PrefsLines().contains("FileName="));
+}
+
+void TestOpening::closingStoresTheSettings()
+{
+    MainWindow* window =
+        open({"X=-1", "Y=-1", "LoadLast=True", "FileName=", "Measurement=0", "TabIndex=0"});
+    window->move(123, 45);
+    window->TabPanel1()->setCurrentIndex(2);
+    window->pmMeasurement()->setCurrentIndex(1);
+    window->cbLoadLast()->setChecked(false);
+    close();
+    QCOMPARE(home_->PrefsLines(), QStringList({"X=123", "Y=45", "LoadLast=False",
+                                               "FileName=", "Measurement=1", "TabIndex=2"}));
+}
+
+void TestOpening::closingWithTheBoxClearedKeepsTheStoredFile()
+{
+    const QString stored = QDir::toNativeSeparators(home_->Path() + "/earlier.voyacal");
+    const QString path = home_->Path() + "/now.voyacal";
+    writeBytes(path, "1\n");
+    MainWindow* window = open({"LoadLast=False", "FileName=" + stored});
+    QVERIFY(window->LoadFile(path));
+    close();
+    QVERIFY(home_->PrefsLines().contains("FileName=" + stored));
+    QVERIFY(home_->PrefsLines().contains("LoadLast=False"));
+
+    // Ticking the box before the next closing stores the file then open.
+    window_ = nullptr;
+    Shared::App()->ClearQuitRequest();
+    window = open({});
+    QVERIFY(window->LoadFile(path));
+    window->cbLoadLast()->setChecked(true);
+    close();
+    QVERIFY(home_->PrefsLines().contains("FileName=" + QDir::toNativeSeparators(path)));
+}
+
+void TestOpening::clearThenCloseEmptiesTheOpenFile()
+{
+    const QString path = home_->Path() + "/trip.voyacal";
+    writeBytes(path, "150\t5\t100\n");
+    MainWindow* window = open({"LoadLast=True", "FileName=" + QDir::toNativeSeparators(path)});
+    QCOMPARE(window->edDist1()->text(), QStringLiteral("100"));
+    QTest::mouseClick(window->btnNew(), Qt::LeftButton);
+    close();
+    QCOMPARE(readBytes(path), QByteArray(10, '\t') + '\n');
+}
+
+void TestOpening::title()
+{
+    MainWindow* window = open({});
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quenbrook Voya"));
+    window->setWindowTitle("changed");
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window, &activate);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quenbrook Voya"));
+}
+
+VOYA_TEST_MAIN(TestOpening)
+#include "tst_opening.moc"
