@@ -1,8 +1,14 @@
 #include "MainWindow.h"
 
+#include "AboutWindow.h"
+#include "AppUtils.h"
 #include "Framework.h"
+#include "SSBMStore.h"
+#include "SiteInfo.h"
 
+#include <QDesktopServices>
 #include <QMenu>
+#include <QUrl>
 
 // Menu entries.
 
@@ -109,20 +115,36 @@ void MainWindow::RegisterMenuHandler(const QString& itemName, std::function<bool
 
 bool MainWindow::_HelpHelp_Action()
 {
-    return false;
+    OpenProductPage();
+    return true;
 }
 
 bool MainWindow::_HelpAbout_Action()
 {
-    return false;
+    // Returns once the About window has closed; closing it also ends it.
+    Shared::AboutWindow()->exec();
+    return true;
 }
 
 bool MainWindow::_HelpWebsite_Action()
 {
-    return false;
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(SiteInfo::Website)));
+    return true;
 }
 
 bool MainWindow::_miReset_Action()
 {
-    return false;
+    // Asked of the whole application; the outcome is told in this window.
+    if (AskYesNo(QStringLiteral("Are you sure you want to reset permissions?"), QString(),
+                 nullptr)) {
+        if (ResetSSBM()) {
+            ShowInfo(QStringLiteral("Ok, permissions have been reset."), QString(), this);
+        } else {
+            ShowWarning(QStringLiteral("There was a problem resetting permissions."),
+                        QStringLiteral("Try quitting this app, starting it again, and "
+                                       "resetting permissions again."),
+                        this);
+        }
+    }
+    return true;
 }

@@ -100,5 +100,8 @@ bool CheckAppDataFolder()
 void OpenProductPage()
 {
     // A refused or failing open is no concern of the user's here.
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(SiteInfo::ProductPage)));
+    try {
+        QDesktopServices::openUrl(QUrl(QString::fromLatin1(SiteInfo::ProductPage)));
+    } catch (...) {
+    }
 }

@@ -9,4 +9,9 @@ inline constexpr char ProductPage[] = "https://www.example.com/quenbrook/voya/";
 inline constexpr char Website[] = "https://www.example.com/quenbrook/";
 inline constexpr char SupportEmail[] = "support@example.com";
 
+// Shown in the About window.
+inline constexpr char Copyright[] = "Copyright \u00a9 2026 Quenbrook";
+inline constexpr char Tagline[] = "Quenbrook: small, useful tools for drivers.";
+inline constexpr char IconCredit[] = "Application icon drawn by Quenbrook.";
+
 } // namespace SiteInfo

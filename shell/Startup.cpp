@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "AboutWindow.h"
 #include "App.h"
 #include "AppUtils.h"
 #include "CalcFileType.h"
@@ -33,6 +34,7 @@ void RunStartupInitialisers()
     Runtime::RegisterClass(QStringLiteral("MenuBar1.MenuBar1"), {});
     SandboxedBuild = false;
     Runtime::RegisterClass(QStringLiteral("SSFolderitem.SSFolderitem"), {});
+    AboutWindow::RegisterClass();
 }
 
 void AppMain()

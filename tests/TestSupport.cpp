@@ -4,6 +4,7 @@
 #include "Startup.h"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -136,6 +137,18 @@ MessageBoxAnswers::MessageBoxAnswers()
 MessageBoxAnswers::~MessageBoxAnswers()
 {
     DialogSeam::SetMessageBoxRunner(previous_);
+}
+
+OpenedUrls::OpenedUrls()
+{
+    for (const char* scheme : {"https", "http", "mailto"})
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+}
+
+OpenedUrls::~OpenedUrls()
+{
+    for (const char* scheme : {"https", "http", "mailto"})
+        QDesktopServices::unsetUrlHandler(scheme);
 }
 
 int runTests(QObject& tests, int argc, char** argv)

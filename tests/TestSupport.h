@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <optional>
 
@@ -87,6 +88,19 @@ private:
     QStringList answers_;
     QList<ShownFileDialog> shown_;
     DialogSeam::FileDialogRunner previous_;
+};
+
+// Catches every web and mail address handed to the system's handler while it lives.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+
+public:
+    OpenedUrls();
+    ~OpenedUrls() override;
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
 };
 
 QStringList readLines(const QString& path);
