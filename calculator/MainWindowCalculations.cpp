@@ -1,6 +1,10 @@
 #include "MainWindow.h"
 
-void MainWindow::pmMeasurement_Change(QComboBox*) {}
+void MainWindow::pmMeasurement_Change(QComboBox* sender)
+{
+    uk_ = sender->currentIndex() == 0;
+    curSym_ = uk_ ? QStringLiteral("£") : QStringLiteral("$");
+}
 void MainWindow::TabPanel1_Change(QTabWidget*) {}
 void MainWindow::edDist1_TextChange(QLineEdit*) {}
 void MainWindow::edMPG1_TextChange(QLineEdit*) {}
