@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "App.h"
+#include "ConversionsWindow.h"
 #include "Framework.h"
 #include "MenuBar1.h"
 #include "WindowPositionLayout.h"
@@ -123,7 +124,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
         shared_ = nullptr;
 }
 
-void MainWindow::btnConversions_Action(QPushButton*) {}
+void MainWindow::btnConversions_Action(QPushButton*)
+{
+    ::ConversionsWindow* window = Shared::ConversionsWindow();
+    if (!window)
+        throw NilObjectException("There is no conversions window.");
+    window->exec();
+}
 
 namespace Shared {
 
