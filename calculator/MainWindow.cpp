@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "CalcFile.h"
+#include "ConversionsWindow.h"
 #include "Framework.h"
 #include "MenuBar1.h"
 #include "WindowPositionLayout.h"
@@ -129,7 +130,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
         shared_ = nullptr;
 }
 
-void MainWindow::btnConversions_Action(QPushButton*) {}
+void MainWindow::btnConversions_Action(QPushButton*)
+{
+    ::ConversionsWindow* window = Shared::ConversionsWindow();
+    if (!window)
+        throw NilObjectException("There is no conversions window.");
+    window->exec();
+}
 
 namespace Shared {
 

@@ -4,6 +4,7 @@
 #include "App.h"
 #include "AppUtils.h"
 #include "CalcFileType.h"
+#include "ConversionsWindow.h"
 #include "MainWindow.h"
 #include "MenuBar1.h"
 #include "SSFolderitem.h"
@@ -31,6 +32,7 @@ void RunStartupInitialisers()
     Runtime::RegisterClass(QStringLiteral("App.App"),
                            {QStringLiteral("Open"), QStringLiteral("Close")});
     MainWindow::RegisterClass();
+    ConversionsWindow::RegisterClass();
     Runtime::RegisterClass(QStringLiteral("MenuBar1.MenuBar1"), {});
     SandboxedBuild = false;
     Runtime::RegisterClass(QStringLiteral("SSFolderitem.SSFolderitem"), {});

@@ -1,0 +1,117 @@
+#include "UnitConversions.h"
+
+#include "NumberText.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Litres per 100 km times miles per gallon.
+constexpr double ConsumptionFactorUK = 282.5;
+constexpr double ConsumptionFactorUS = 235.2;
+
+// Litres per gallon, in the precision each direction works in.
+constexpr float LitresPerGallonUKSingle = 4.546f;
+constexpr float LitresPerGallonUSSingle = 3.785f;
+constexpr double LitresPerGallonUK = 4.546;
+constexpr double LitresPerGallonUS = 3.785;
+
+constexpr double KilometersPerMile = 1.609344;
+constexpr double WattsPerPS = 735.4988;
+constexpr double WattsPerBHP = 745.7;
+constexpr double NewtonMetresPerLbfFt = 1.355818;
+
+// The single nearest to a double. A plain cast is undefined beyond the single range, where
+// the nearest single is the largest one or an infinity.
+float narrow(double value)
+{
+    constexpr double largest = std::numeric_limits<float>::max();
+    constexpr double halfwayToInfinity = 0x1.ffffffp127;
+    const double magnitude = std::fabs(value);
+    if (std::isnan(value) || magnitude <= largest)
+        return static_cast<float>(value);
+    const float nearest = magnitude >= halfwayToInfinity ? std::numeric_limits<float>::infinity()
+                                                         : std::numeric_limits<float>::max();
+    return std::signbit(value) ? -nearest : nearest;
+}
+
+double consumptionFactor(bool uk)
+{
+    return uk ? ConsumptionFactorUK : ConsumptionFactorUS;
+}
+
+// Under "Metric (US)" a horsepower is taken as one PS.
+double wattsPerHorsepower(bool uk)
+{
+    return uk ? WattsPerBHP : WattsPerPS;
+}
+
+} // namespace
+
+namespace UnitConversions {
+
+QString MpgToL100Km(double mpg, bool uk)
+{
+    return PlainText(consumptionFactor(uk) / mpg) + QStringLiteral(" L/100KM");
+}
+
+QString L100KmToMpg(double l100km, bool uk)
+{
+    return PlainText(consumptionFactor(uk) / l100km) + QStringLiteral(" MPG");
+}
+
+QString MplToMpg(double mpl, bool uk)
+{
+    const float x = narrow(mpl);
+    const float litres = uk ? LitresPerGallonUKSingle : LitresPerGallonUSSingle;
+    const float mpg = x * litres;
+    return PlainText(mpg) + QStringLiteral(" Miles Per Gallon");
+}
+
+QString MpgToMpl(double mpg, bool uk)
+{
+    const double litres = uk ? LitresPerGallonUK : LitresPerGallonUS;
+    return PlainText(mpg / litres) + QStringLiteral(" Miles Per Litre");
+}
+
+QString KilometersToMiles(double kilometers)
+{
+    const float x = narrow(kilometers);
+    const double miles = static_cast<double>(x) / KilometersPerMile;
+    return PlainText(miles) + QStringLiteral(" Miles");
+}
+
+QString MilesToKilometers(double miles)
+{
+    return PlainText(KilometersPerMile * miles) + QStringLiteral(" Kilometers");
+}
+
+QString BhpToPs(double bhp, bool uk)
+{
+    const double q = bhp / WattsPerPS;
+    const double ps = wattsPerHorsepower(uk) * q;
+    return PatternTwoDecimals(ps) + QStringLiteral(" PS");
+}
+
+QString PsToBhp(double ps, bool uk)
+{
+    const float x = narrow(ps);
+    const float watts = narrow(static_cast<double>(x) * WattsPerPS);
+    const float bhp = narrow(static_cast<double>(watts) / wattsPerHorsepower(uk));
+    return PatternTwoDecimals(static_cast<double>(bhp)) + QStringLiteral(" BHP");
+}
+
+QString LbfFtToNm(double lbfFt)
+{
+    return PatternTwoDecimals(lbfFt * NewtonMetresPerLbfFt) + QStringLiteral(" Nm");
+}
+
+QString NmToLbfFt(double nm)
+{
+    const float x = narrow(nm);
+    const float lbfFt = narrow(static_cast<double>(x) / NewtonMetresPerLbfFt);
+    return PatternTwoDecimals(static_cast<double>(lbfFt)) + QStringLiteral(" lbf/ft");
+}
+
+} // namespace UnitConversions
