@@ -39,10 +39,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::RegisterClass()
 {
-    if (!Runtime::ClassImplementsEvent(RunTimeClassName, QStringLiteral("Open"))) {
-        Runtime::RegisterClass(RunTimeClassName, {QStringLiteral("Open"), QStringLiteral("Close"),
-                                                  QStringLiteral("Activate")});
-    }
+    Runtime::RegisterClass(RunTimeClassName, {QStringLiteral("Open"), QStringLiteral("Close"),
+                                              QStringLiteral("Activate")});
 }
 
 bool MainWindow::IsEventImplemented(const QString& eventName)

@@ -53,9 +53,7 @@ ConversionsWindow::ConversionsWindow(QWidget* parent)
 
 void ConversionsWindow::RegisterClass()
 {
-    if (!Runtime::ClassImplementsEvent(RunTimeClassName, QStringLiteral("Open")))
-        Runtime::RegisterClass(RunTimeClassName,
-                               {QStringLiteral("Open"), QStringLiteral("KeyDown")});
+    Runtime::RegisterClass(RunTimeClassName, {QStringLiteral("Open"), QStringLiteral("KeyDown")});
 }
 
 bool ConversionsWindow::IsEventImplemented(const QString& eventName)

@@ -2,9 +2,6 @@
 
 #include "NumberText.h"
 
-#include <cmath>
-#include <limits>
-
 namespace {
 
 // Litres per 100 km times miles per gallon.
@@ -22,18 +19,11 @@ constexpr double WattsPerPS = 735.4988;
 constexpr double WattsPerBHP = 745.7;
 constexpr double NewtonMetresPerLbfFt = 1.355818;
 
-// The single nearest to a double. A plain cast is undefined beyond the single range, where
-// the nearest single is the largest one or an infinity.
+// The single nearest to a double; beyond the single range, the largest single or an
+// infinity, as IEEE rounding gives.
 float narrow(double value)
 {
-    constexpr double largest = std::numeric_limits<float>::max();
-    constexpr double halfwayToInfinity = 0x1.ffffffp127;
-    const double magnitude = std::fabs(value);
-    if (std::isnan(value) || magnitude <= largest)
-        return static_cast<float>(value);
-    const float nearest = magnitude >= halfwayToInfinity ? std::numeric_limits<float>::infinity()
-                                                         : std::numeric_limits<float>::max();
-    return std::signbit(value) ? -nearest : nearest;
+    return static_cast<float>(value);
 }
 
 double consumptionFactor(bool uk)

@@ -30,8 +30,7 @@ AboutWindow::AboutWindow()
 
 void AboutWindow::RegisterClass()
 {
-    if (!Runtime::ClassImplementsEvent(RunTimeClassName, QStringLiteral("Open")))
-        Runtime::RegisterClass(RunTimeClassName, {QStringLiteral("Open")});
+    Runtime::RegisterClass(RunTimeClassName, {QStringLiteral("Open")});
 }
 
 bool AboutWindow::IsEventImplemented(const QString& eventName)

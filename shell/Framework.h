@@ -112,7 +112,8 @@ void HandleUnhandledException(std::exception_ptr failure);
 QSize AvailableScreenSize();
 void OverrideAvailableScreenSize(std::optional<QSize> size);
 
-// Run-time class descriptions: which events a class handles by name.
+// Run-time class descriptions: which events a class handles by name. Registering a class
+// again replaces its description.
 void RegisterClass(const QString& className, const QSet<QString>& events);
 bool ClassImplementsEvent(const QString& className, const QString& eventName);
 

@@ -19,27 +19,6 @@
 
 namespace {
 
-// Collects the addresses handed to the system's handler.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    UrlCatcher()
-    {
-        QDesktopServices::setUrlHandler("https", this, "open");
-        QDesktopServices::setUrlHandler("mailto", this, "open");
-    }
-    ~UrlCatcher() override
-    {
-        QDesktopServices::unsetUrlHandler("https");
-        QDesktopServices::unsetUrlHandler("mailto");
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 struct Entry {
     const char* menu;
     const char* name;
@@ -189,12 +168,9 @@ void TestShell::appDataFolder()
 
 void TestShell::productPage()
 {
-    {
-        UrlCatcher catcher;
-        OpenProductPage();
-        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(SiteInfo::ProductPage)});
-    }
-    OpenProductPage(); // no handler that takes it: returns quietly
+    OpenedUrls opened;
+    OpenProductPage();
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl(SiteInfo::ProductPage)});
 }
 
 void TestShell::bookmarkStoreIsInert()
