@@ -7,10 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTextStream>
 
+#include <algorithm>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -27,18 +26,50 @@ std::optional<QString> prefsFile(const QString& fileName)
     return *folder + QLatin1Char('/') + fileName;
 }
 
-struct Entry {
-    QString key;
-    std::optional<QString> value; // none for a line without "=", kept as it was
-};
+// Far more than any preferences the program writes; a larger file is not read at all.
+constexpr qint64 MaxPrefsBytes = 1024 * 1024;
 
-// A value is everything after the line's first "=", so values may hold "=" themselves.
-Entry parseLine(const QString& line)
+#ifdef Q_OS_WIN
+constexpr char LineEnd[] = "\r\n";
+#else
+constexpr char LineEnd[] = "\n";
+#endif
+
+// The file's lines as bytes, without their line ends, so that a rewrite gives back every
+// line it does not change exactly as it was, whatever it holds. No value when the file
+// cannot be read whole.
+std::optional<QList<QByteArray>> readLines(const QString& path)
 {
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(MaxPrefsBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxPrefsBytes)
+        return std::nullopt;
+    QList<QByteArray> lines = bytes.split('\n');
+    if (bytes.isEmpty() || bytes.endsWith('\n'))
+        lines.removeLast(); // a line end after the last line is no further line
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
+// A line's key is the text before its first "=", its value everything after it, so values
+// may hold "=" themselves. A line without "=" is all key and has no value.
+QByteArray keyOf(const QByteArray& line)
+{
+    const qsizetype equals = line.indexOf('=');
+    return equals < 0 ? line : line.left(equals);
+}
+
+std::optional<QByteArray> valueOf(const QByteArray& line)
+{
+    const qsizetype equals = line.indexOf('=');
     if (equals < 0)
-        return {line, std::nullopt};
-    return {line.left(equals), line.mid(equals + 1)};
+        return std::nullopt;
+    return line.mid(equals + 1);
 }
 
 } // namespace
@@ -55,17 +86,15 @@ QString PrefsFileNameOf(const QString& executableFileName)
 QString GetPref(const QString& key)
 {
     const std::optional<QString> path = prefsFile(prefsFileName());
-    if (!path)
+    if (!path || !QFileInfo::exists(*path))
         return {};
-    QFile file(*path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const std::optional<QList<QByteArray>> lines = readLines(*path);
+    if (!lines)
         return {};
-    QTextStream in(&file);
-    QString line;
-    while (in.readLineInto(&line)) {
-        const Entry entry = parseLine(line);
-        if (entry.key == key)
-            return entry.value.value_or(QString());
+    const QByteArray wanted = key.toUtf8();
+    for (const QByteArray& line : *lines) {
+        if (keyOf(line) == wanted)
+            return QString::fromUtf8(valueOf(line).value_or(QByteArray()));
     }
     return {};
 }
@@ -76,44 +105,36 @@ void SetPref(const QString& key, const QString& value)
     if (!path)
         return;
 
-    std::vector<Entry> entries;
-    QFile existing(*path);
-    if (existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly | QIODevice::Text))
+    QList<QByteArray> lines;
+    if (QFileInfo::exists(*path)) {
+        // A file that cannot be read whole is left exactly as it is.
+        std::optional<QList<QByteArray>> existing = readLines(*path);
+        if (!existing)
             return;
-        QTextStream in(&existing);
-        QString line;
-        while (in.readLineInto(&line))
-            entries.push_back(parseLine(line));
-        existing.close();
+        lines = std::move(*existing);
     }
 
-    bool found = false;
-    for (Entry& entry : entries) {
-        if (entry.key == key) {
-            entry.value = value;
-            found = true;
-            break;
-        }
-    }
-    if (!found)
-        entries.push_back({key, value});
+    const QByteArray wanted = key.toUtf8();
+    const QByteArray line = wanted + '=' + value.toUtf8();
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [&](const QByteArray& l) { return keyOf(l) == wanted; });
+    if (first != lines.end())
+        *first = line;
+    else
+        lines << line;
 
     // Written whole to a temporary file that then replaces the old one, so a failed
     // write leaves the previous settings intact.
     QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!file.open(QIODevice::WriteOnly))
         return;
-    QTextStream out(&file);
-    for (const Entry& entry : entries) {
-        out << entry.key;
-        if (entry.value)
-            out << '=' << *entry.value;
-        out << '\n';
-    }
-    out.flush();
-    if (out.status() != QTextStream::Ok)
+    QByteArray bytes;
+    for (const QByteArray& l : lines)
+        bytes += l + LineEnd;
+    if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
+        return;
+    }
     file.commit();
 }
 

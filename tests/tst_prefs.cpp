@@ -23,6 +23,9 @@ private slots:
     void emptyFile();
     void noEmptyLineAfterLastLineEnd();
     void rewriteReplacesRatherThanOverwrites();
+    void otherLinesKeptByteForByte();
+    void windowsLineEnds();
+    void oversizedFileIsLeftAlone();
     void blockedFolderSwallowsEverything();
     void fileName_data();
     void fileName();
@@ -150,6 +153,36 @@ void TestPrefs::rewriteReplacesRatherThanOverwrites()
 #else
     QSKIP("needs hard links");
 #endif
+}
+
+void TestPrefs::otherLinesKeptByteForByte()
+{
+    TempHome home;
+    const QByteArray odd = QByteArray("junk\xff\xfe\x00bytes=") + QByteArray(3000, '=');
+    writeBytes(home.PrefsPath(), "X=1\n" + odd + "\nY=2\n");
+    SetPref(PrefKey::X, "7");
+    QCOMPARE(readBytes(home.PrefsPath()), "X=7\n" + odd + "\nY=2\n");
+    QCOMPARE(GetPref(PrefKey::Y), QStringLiteral("2"));
+}
+
+void TestPrefs::windowsLineEnds()
+{
+    TempHome home;
+    writeBytes(home.PrefsPath(), "X=1\r\nY=2\r\n");
+    QCOMPARE(GetPref(PrefKey::X), QStringLiteral("1"));
+    SetPref(PrefKey::Y, "3");
+    QCOMPARE(home.PrefsLines(), QStringList({"X=1", "Y=3"}));
+}
+
+void TestPrefs::oversizedFileIsLeftAlone()
+{
+    TempHome home;
+    // Far larger than any preferences: neither read nor replaced.
+    const QByteArray huge = "X=1\n" + QByteArray(2 * 1024 * 1024, 'a');
+    writeBytes(home.PrefsPath(), huge);
+    QCOMPARE(GetPref(PrefKey::X), QString());
+    SetPref(PrefKey::Y, "2");
+    QCOMPARE(readBytes(home.PrefsPath()), huge);
 }
 
 void TestPrefs::blockedFolderSwallowsEverything()
