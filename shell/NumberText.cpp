@@ -1,11 +1,10 @@
 #include "NumberText.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -66,70 +65,97 @@ double TextToNumber(QStringView text)
     while (i < n && text[i].isSpace())
         ++i;
 
-    // The number's own characters, in ASCII; a typed number is short, a pasted one may not be.
-    QVarLengthArray<char, 64> number;
-    auto append = [&number](char c) { number.append(c); };
+    bool negative = false;
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        if (text[i] == QLatin1Char('-'))
-            append('-');
+        negative = text[i] == QLatin1Char('-');
         ++i;
     }
-
-    // The decimal exponent of the leading digit, kept to tell overflow from underflow.
-    long long leadingExponent = 0;
-    bool seenDigit = false, seenNonZero = false;
-    for (; i < n && isDigit(text[i]); ++i) {
-        seenDigit = true;
-        seenNonZero = seenNonZero || text[i] != QLatin1Char('0');
-        if (seenNonZero)
-            ++leadingExponent;
-        append(char(text[i].unicode()));
-    }
+    const qsizetype wholeStart = i;
+    while (i < n && isDigit(text[i]))
+        ++i;
+    const qsizetype wholeEnd = i;
+    qsizetype fractionStart = i, fractionEnd = i;
     if (i < n && isSeparator(text[i]) && i + 1 < n && isDigit(text[i + 1])) {
-        append('.');
-        for (++i; i < n && isDigit(text[i]); ++i) {
-            seenDigit = true;
-            if (!seenNonZero && text[i] == QLatin1Char('0'))
-                --leadingExponent;
-            seenNonZero = seenNonZero || text[i] != QLatin1Char('0');
-            append(char(text[i].unicode()));
-        }
-    } else if (i < n && isSeparator(text[i]) && seenDigit) {
-        ++i; // "12." reads as 12
+        fractionStart = ++i;
+        while (i < n && isDigit(text[i]))
+            ++i;
+        fractionEnd = i;
     }
-    if (!seenDigit)
+    if (wholeStart == wholeEnd && fractionStart == fractionEnd)
         return 0.0;
+    if (fractionStart == fractionEnd && i < n && isSeparator(text[i]))
+        ++i; // "12." reads as 12
 
+    long long exponent = 0;
     if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
         qsizetype j = i + 1;
-        bool negative = false;
+        bool negativeExponent = false;
         if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-'))) {
-            negative = text[j] == QLatin1Char('-');
+            negativeExponent = text[j] == QLatin1Char('-');
             ++j;
         }
         if (j < n && isDigit(text[j])) {
-            long long exponent = 0;
             for (; j < n && isDigit(text[j]); ++j)
                 exponent = std::min(exponent * 10 + (text[j].unicode() - '0'), 999999999LL);
-            if (negative)
+            if (negativeExponent)
                 exponent = -exponent;
-            leadingExponent += exponent;
-            char digits[24];
-            const auto written =
-                std::to_chars(digits, digits + sizeof digits, exponent).ptr - digits;
-            append('e');
-            number.append(digits, written);
         }
     }
 
+    // The digits as a whole number, and the decimal exponent of the leading one, which
+    // tells an overflow from an underflow.
+    unsigned long long mantissa = 0;
+    int significant = 0;
+    long long leadingExponent = exponent;
+    for (qsizetype k = wholeStart; k < wholeEnd; ++k) {
+        const int digit = text[k].unicode() - '0';
+        if (significant > 0 || digit != 0) {
+            ++leadingExponent;
+            if (++significant <= 15)
+                mantissa = mantissa * 10 + unsigned(digit);
+        }
+    }
+    for (qsizetype k = fractionStart; k < fractionEnd && significant <= 15; ++k) {
+        const int digit = text[k].unicode() - '0';
+        if (significant > 0 || digit != 0) {
+            if (++significant <= 15)
+                mantissa = mantissa * 10 + unsigned(digit);
+        } else {
+            --leadingExponent;
+        }
+    }
+
+    // At most 15 digits and a power of ten up to 1e22 are exact in double, so one
+    // multiplication or division rounds the value correctly, as the full reading would.
+    const long long scale = exponent - (fractionEnd - fractionStart);
+    if (significant <= 15 && scale >= -22 && scale <= 22) {
+        static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        double value = double(mantissa);
+        value = scale < 0 ? value / powers[-scale] : value * powers[scale];
+        return negative ? -value : value;
+    }
+
+    // The full reading, of the number's characters in ASCII.
+    std::string number;
+    number.reserve(size_t(fractionEnd - wholeStart) + 16);
+    for (qsizetype k = wholeStart; k < wholeEnd; ++k)
+        number += char(text[k].unicode());
+    if (fractionStart != fractionEnd) {
+        number += '.';
+        for (qsizetype k = fractionStart; k < fractionEnd; ++k)
+            number += char(text[k].unicode());
+    }
+    if (exponent != 0) {
+        number += 'e';
+        number += std::to_string(exponent);
+    }
     double value = 0.0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    if (result.ec == std::errc::result_out_of_range)
         value = leadingExponent > 0 ? HUGE_VAL : 0.0;
-        if (number[0] == '-')
-            value = -value;
-    }
-    return value;
+    return negative ? -value : value;
 }
 
 QString PlainText(double value)

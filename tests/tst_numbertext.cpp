@@ -48,6 +48,16 @@ void TestNumberText::textToNumber_data()
     QTest::newRow("underflow") << "1e-400" << 0.0;
     QTest::newRow("huge exponent digits") << "1e99999999999999999999" << inf;
     QTest::newRow("many digits") << QString(400, QLatin1Char('9')) << inf;
+    QTest::newRow("many digits, then a negative exponent")
+        << QString(400, QLatin1Char('1')) + "e-50" << inf;
+    QTest::newRow("many leading zeros") << "0." + QString(400, QLatin1Char('0')) + "1e400" << 0.1;
+    QTest::newRow("tenth") << "0.1" << 0.1;
+    QTest::newRow("price in pence") << "99.9" << 99.9;
+    QTest::newRow("fifteen digits") << "123456789012345" << 123456789012345.0;
+    QTest::newRow("more digits than double holds") << "9007199254740993" << 9007199254740992.0;
+    QTest::newRow("long fraction") << "0.30000000000000004441" << 0.30000000000000004;
+    QTest::newRow("exponent beyond the exact powers") << "1e23" << 1e23;
+    QTest::newRow("negative zero") << "-0" << -0.0;
     QTest::newRow("words for infinity") << "inf" << 0.0;
     QTest::newRow("hexadecimal") << "0x10" << 0.0;
 }
