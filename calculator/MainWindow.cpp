@@ -60,6 +60,10 @@ void MainWindow::Layout()
     // cannot be resized.
     ui_.centralwidget->setFixedSize(490, 415);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The shared bar is hidden while no window holds it, so each window shows it. The
+    // window takes its full size, content and bar, now: the opening centres it by that.
+    menuWidget()->show();
+    layout()->activate();
 }
 
 void MainWindow::CreateControls()

@@ -163,6 +163,9 @@ void TestOpening::placement()
     QFETCH(QString, top);
     Runtime::OverrideAvailableScreenSize(available);
     MainWindow* window = open(prefs);
+    // Centred by the size it shows: the content area and the menu bar above it.
+    QVERIFY(window->menuWidget()->isVisible());
+    QCOMPARE(window->height(), window->centralWidget()->height() + window->menuWidget()->height());
     QCOMPARE(window->x(), left == "centre" ? centredLeft(available, *window) : left.toInt());
     QCOMPARE(window->y(), top == "centre" ? centredTop(available, *window) : top.toInt());
     if (available.width() == 1919)
