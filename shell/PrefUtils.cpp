@@ -26,9 +26,6 @@ std::optional<QString> prefsFile(const QString& fileName)
     return *folder + QLatin1Char('/') + fileName;
 }
 
-// Far more than any preferences the program writes; a larger file is not read at all.
-constexpr qint64 MaxPrefsBytes = 1024 * 1024;
-
 #ifdef Q_OS_WIN
 constexpr char LineEnd[] = "\r\n";
 #else
@@ -43,8 +40,18 @@ std::optional<QList<QByteArray>> readLines(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.read(MaxPrefsBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxPrefsBytes)
+    // Read in small pieces: a read of the whole bound at once would reserve a MiB for a
+    // file of a few lines.
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray chunk = file.read(16 * 1024);
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+        if (bytes.size() > MaxPrefsBytes)
+            return std::nullopt;
+    }
+    if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     QList<QByteArray> lines = bytes.split('\n');
     if (bytes.isEmpty() || bytes.endsWith('\n'))
@@ -104,6 +111,11 @@ void SetPref(const QString& key, const QString& value)
     const std::optional<QString> path = prefsFile(prefsFileName());
     if (!path)
         return;
+    // The file has no escaping: a line end in a value would make lines of its own, and a
+    // key holding "=" could never be found again. Neither is stored.
+    if (value.contains(QLatin1Char('\n')) || key.contains(QLatin1Char('\n')) ||
+        key.contains(QLatin1Char('=')))
+        return;
 
     QList<QByteArray> lines;
     if (QFileInfo::exists(*path)) {
@@ -123,14 +135,21 @@ void SetPref(const QString& key, const QString& value)
     else
         lines << line;
 
+    QByteArray bytes;
+    for (const QByteArray& l : lines) {
+        // A line whose text ends in CR keeps it only behind a full CR LF, which the reader
+        // takes as the line end.
+        bytes += l + (l.endsWith('\r') ? "\r\n" : LineEnd);
+    }
+    // A file the reader would refuse would lose every setting.
+    if (bytes.size() > MaxPrefsBytes)
+        return;
+
     // Written whole to a temporary file that then replaces the old one, so a failed
     // write leaves the previous settings intact.
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    QByteArray bytes;
-    for (const QByteArray& l : lines)
-        bytes += l + LineEnd;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return;

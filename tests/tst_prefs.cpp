@@ -26,6 +26,10 @@ private slots:
     void otherLinesKeptByteForByte();
     void windowsLineEnds();
     void oversizedFileIsLeftAlone();
+    void writePastSizeBoundStoresNothing();
+    void unstorableWriteStoresNothing_data();
+    void unstorableWriteStoresNothing();
+    void textEndingInCarriageReturnKept();
     void blockedFolderSwallowsEverything();
     void fileName_data();
     void fileName();
@@ -183,6 +187,64 @@ void TestPrefs::oversizedFileIsLeftAlone()
     QCOMPARE(GetPref(PrefKey::X), QString());
     SetPref(PrefKey::Y, "2");
     QCOMPARE(readBytes(home.PrefsPath()), huge);
+}
+
+void TestPrefs::writePastSizeBoundStoresNothing()
+{
+    TempHome home;
+    // Exactly as large as the reader takes, in the writer's own line ends; one more line
+    // would make every setting unreadable.
+#ifdef Q_OS_WIN
+    const QByteArray end = "\r\n";
+#else
+    const QByteArray end = "\n";
+#endif
+    const QByteArray start = "X=1" + end + "Pad=";
+    const QByteArray full =
+        start + QByteArray(MaxPrefsBytes - start.size() - end.size(), 'p') + end;
+    writeBytes(home.PrefsPath(), full);
+    QCOMPARE(GetPref(PrefKey::X), QStringLiteral("1"));
+    SetPref(PrefKey::Y, "2");
+    QCOMPARE(readBytes(home.PrefsPath()), full);
+    SetPref(PrefKey::X, "3"); // the same size: still stored
+    QCOMPARE(GetPref(PrefKey::X), QStringLiteral("3"));
+}
+
+void TestPrefs::unstorableWriteStoresNothing_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("line feed in value") << PrefKey::FileName << "/home/me/a\nY=5.voyacal";
+    QTest::newRow("windows line end in value") << PrefKey::FileName << "a\r\nb";
+    QTest::newRow("line feed in key") << "X\nY"
+                                      << "1";
+    QTest::newRow("equals in key") << "X=Y"
+                                   << "1";
+}
+
+void TestPrefs::unstorableWriteStoresNothing()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    TempHome home;
+    const QByteArray before = "X=1\nY=2\nFileName=/home/me/trip.voyacal\n";
+    writeBytes(home.PrefsPath(), before);
+    SetPref(key, value);
+    QCOMPARE(readBytes(home.PrefsPath()), before);
+    QCOMPARE(GetPref(PrefKey::Y), QStringLiteral("2"));
+}
+
+void TestPrefs::textEndingInCarriageReturnKept()
+{
+    TempHome home;
+    // The first CR belongs to the value, the second to the line end.
+    writeBytes(home.PrefsPath(), "X=a\r\r\nY=1\n");
+    QCOMPARE(GetPref(PrefKey::X), QStringLiteral("a\r"));
+    SetPref(PrefKey::Y, "2");
+    QCOMPARE(GetPref(PrefKey::X), QStringLiteral("a\r"));
+    SetPref(PrefKey::FileName, "b\r");
+    QCOMPARE(GetPref(PrefKey::FileName), QStringLiteral("b\r"));
+    QCOMPARE(GetPref(PrefKey::Y), QStringLiteral("2"));
 }
 
 void TestPrefs::blockedFolderSwallowsEverything()
