@@ -124,8 +124,13 @@ xs_start_app()
 {
     local exe=$1 home=$2 runtime=$XS_DIR/runtime
     mkdir -p "$runtime" && chmod 700 "$runtime"
+    # Only the sanitizers' own settings pass from the caller, for a sanitized build.
+    local sanitizers=() name
+    for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS ASAN_SYMBOLIZER_PATH; do
+        [[ -n ${!name:-} ]] && sanitizers+=("$name=${!name}")
+    done
     env -i PATH="$PATH" HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime" \
-        LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$exe" >>"$XS_DIR/app.log" 2>&1 &
+        LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "${sanitizers[@]}" "$exe" >>"$XS_DIR/app.log" 2>&1 &
     XS_APP_PID=$!
     echo "$XS_APP_PID" >"$XS_DIR/app.pid"
 }
