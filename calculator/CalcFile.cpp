@@ -1,21 +1,14 @@
 #include "CalcFile.h"
 
+#include "TextFiles.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace CalcFile {
 
 bool Write(const QString& path, const QStringList& fields)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    const QByteArray line = fields.join(QLatin1Char('\t')).toUtf8() + '\n';
-    if (file.write(line) != line.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteWholeFile(path, fields.join(QLatin1Char('\t')).toUtf8() + NativeLineEnd);
 }
 
 std::optional<QStringList> ReadFields(const QString& path)

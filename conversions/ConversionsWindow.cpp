@@ -4,6 +4,7 @@
 #include "Framework.h"
 #include "MainWindow.h"
 #include "NumberText.h"
+#include "TextFiles.h"
 #include "UnitConversions.h"
 
 #include <QApplication>
@@ -15,12 +16,6 @@ QPointer<ConversionsWindow> ConversionsWindow::shared_;
 namespace {
 
 const QString RunTimeClassName = QStringLiteral("ConversionsWindow.ConversionsWindow");
-
-#ifdef Q_OS_WIN
-const QString NativeLineEnd = QStringLiteral("\r\n");
-#else
-const QString NativeLineEnd = QStringLiteral("\n");
-#endif
 
 // The main window's measurement setting, read at the moment of a conversion.
 bool measurementIsUK()
@@ -223,7 +218,7 @@ void ConversionsWindow::btnCopy_Action(QPushButton*)
         // The line states what the result was worked out from, even when the field has
         // been edited since.
         text += convertedInputs_[row] + QLatin1Char(' ') + sources_[row] + QStringLiteral(" = ") +
-                result + NativeLineEnd;
+                result + QLatin1StringView(NativeLineEnd);
     }
     if (text.isEmpty()) {
         ShowWarning(QStringLiteral("There are no results to copy."), QString(), this);

@@ -7,6 +7,7 @@
 #include "AppUtils.h"
 #include "FuzzCheck.h"
 #include "PrefUtils.h"
+#include "TextFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,11 +28,7 @@ namespace {
 std::unique_ptr<QTemporaryDir> home;
 QString prefsPath;
 
-#ifdef Q_OS_WIN
-constexpr qsizetype LineEndSize = 2;
-#else
-constexpr qsizetype LineEndSize = 1;
-#endif
+constexpr qsizetype LineEndSize = sizeof NativeLineEnd - 1;
 
 QByteArray readFile(const QString& path)
 {

@@ -1,12 +1,12 @@
 #include "PrefUtils.h"
 
 #include "AppUtils.h"
+#include "TextFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <optional>
@@ -25,12 +25,6 @@ std::optional<QString> prefsFile(const QString& fileName)
         return std::nullopt;
     return *folder + QLatin1Char('/') + fileName;
 }
-
-#ifdef Q_OS_WIN
-constexpr char LineEnd[] = "\r\n";
-#else
-constexpr char LineEnd[] = "\n";
-#endif
 
 // The file's lines as bytes, without their line ends, so that a rewrite gives back every
 // line it does not change exactly as it was, whatever it holds. No value when the file
@@ -139,22 +133,14 @@ void SetPref(const QString& key, const QString& value)
     for (const QByteArray& l : lines) {
         // A line whose text ends in CR keeps it only behind a full CR LF, which the reader
         // takes as the line end.
-        bytes += l + (l.endsWith('\r') ? "\r\n" : LineEnd);
+        bytes += l + (l.endsWith('\r') ? "\r\n" : NativeLineEnd);
     }
     // A file the reader would refuse would lose every setting.
     if (bytes.size() > MaxPrefsBytes)
         return;
 
-    // Written whole to a temporary file that then replaces the old one, so a failed
-    // write leaves the previous settings intact.
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return;
-    }
-    file.commit();
+    // A failed write leaves the previous settings intact.
+    WriteWholeFile(*path, bytes);
 }
 
 QString PrefsFilePath()
