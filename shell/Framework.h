@@ -62,9 +62,8 @@ public:
     // the event loop unless a quit was asked for; raises Close last. Returns the exit code.
     int Run(const std::function<void()>& openDefaultWindow);
 
-    // The Open and Close events on their own, for hosts that run their own loop.
+    // The Open event on its own, for hosts that run their own loop.
     void RaiseOpen() { Event_Open(); }
-    void RaiseClose() { Event_Close(); }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
