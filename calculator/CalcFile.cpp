@@ -6,28 +6,48 @@
 
 namespace CalcFile {
 
-bool Write(const QString& path, const QStringList& fields)
+QByteArray LineOf(const QStringList& fields)
 {
-    return WriteWholeFile(path, fields.join(QLatin1Char('\t')).toUtf8() + NativeLineEnd);
+    return fields.join(QLatin1Char('\t')).toUtf8() + NativeLineEnd;
 }
 
-std::optional<QStringList> ReadFields(const QString& path)
+bool Write(const QString& path, const QStringList& fields)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    return WriteWholeFile(path, LineOf(fields));
+}
 
+std::optional<QStringList> FieldsOf(QByteArrayView line)
+{
+    QStringList fields;
+    if (line.isEmpty())
+        return fields;
+    // Only as far as the fields the format has: the memory a line takes then follows its
+    // length, not the number of TABs in it.
+    for (qsizetype start = 0;;) {
+        const qsizetype tab = line.indexOf('\t', start);
+        const qsizetype end = tab < 0 ? line.size() : tab;
+        QString field = QString::fromUtf8(line.sliced(start, end - start));
+        // An input field would cut it, and closing would write the cut text back.
+        if (field.size() > MaxFieldLength)
+            return std::nullopt;
+        fields << std::move(field);
+        if (tab < 0 || fields.size() == FieldCount)
+            return fields;
+        start = tab + 1;
+    }
+}
+
+std::optional<QStringList> ReadFields(QIODevice& device)
+{
     QByteArray line;
-    constexpr qint64 chunkSize = 64 * 1024;
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
     for (;;) {
-        const QByteArray chunk = file.read(chunkSize);
-        if (chunk.isEmpty()) {
-            if (file.error() != QFileDevice::NoError)
-                return std::nullopt;
-            break; // the end of a file without a line end
-        }
+        const qint64 read = device.read(piece.data(), piece.size());
+        if (read <= 0)
+            break; // the end, or a failure, which the caller tells apart
+        const QByteArrayView chunk(piece.constData(), read);
         const qsizetype end = chunk.indexOf('\n');
-        line += end < 0 ? chunk : chunk.left(end);
+        line += end < 0 ? chunk : chunk.first(end);
         if (line.size() > MaxLineBytes)
             return std::nullopt;
         if (end >= 0)
@@ -35,9 +55,16 @@ std::optional<QStringList> ReadFields(const QString& path)
     }
     if (line.endsWith('\r'))
         line.chop(1);
-    if (line.isEmpty())
-        return QStringList();
-    return QString::fromUtf8(line).split(QLatin1Char('\t'));
+    return FieldsOf(line);
+}
+
+std::optional<QStringList> ReadFields(const QString& path)
+{
+    QFile file(path);
+    if (!OpenRegularFile(file))
+        return std::nullopt;
+    std::optional<QStringList> fields = ReadFields(file);
+    return file.error() == QFileDevice::NoError ? fields : std::nullopt;
 }
 
 } // namespace CalcFile

@@ -3,8 +3,11 @@
 // The calculation file: one line holding the texts of the main window's 11 input fields,
 // separated by TAB characters, then a line end, in UTF-8. Nothing else is in it.
 
+#include <QByteArrayView>
 #include <QStringList>
 #include <QValidator>
+
+class QIODevice;
 
 #include <optional>
 
@@ -17,13 +20,21 @@ inline constexpr int MaxFieldLength = 100000;
 // what the writer can write, far below what would exhaust memory.
 inline constexpr qint64 MaxLineBytes = 16 * 1024 * 1024;
 
+// The file's one line: the fields joined by TABs, then the line end.
+QByteArray LineOf(const QStringList& fields);
 // Writes the line whole to a temporary file that then replaces path, so that a failed
-// write leaves what was there. False when the file could not be written.
+// write leaves what was there. False when the file could not be written whole.
 bool Write(const QString& path, const QStringList& fields);
 
-// The TAB-separated fields of the file's first line (none for an empty line), or no
-// value when the file cannot be read or its first line is longer than any the writer
-// writes.
+// The first FieldCount TAB-separated fields of a line (none for an empty line; the fields
+// after them are dropped), or no value when one of them is longer than an input field
+// holds.
+std::optional<QStringList> FieldsOf(QByteArrayView line);
+// The fields of the first line read from device, or no value when that line is longer
+// than any the writer writes (or a field is, as FieldsOf says).
+std::optional<QStringList> ReadFields(QIODevice& device);
+// The same of the file at path; no value too when it is not a regular file or cannot be
+// read.
 std::optional<QStringList> ReadFields(const QString& path);
 
 } // namespace CalcFile

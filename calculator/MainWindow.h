@@ -163,6 +163,7 @@ private:
     void CreateControls();
     void BindControlEvents();
     QList<QLineEdit*> InputFields() const;
+    void LoadChosenFile();
     void RegisterMenuHandler(const QString& itemName, std::function<bool()> handler);
 
     Ui::MainWindow ui_;

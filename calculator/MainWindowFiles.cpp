@@ -21,10 +21,14 @@ QString shownName(const QString& path)
     return RemoveExtension(FileNameOfPath(QDir::toNativeSeparators(path)));
 }
 
+// The documents folder, or the home folder on an account that has none.
 void startLastFolder()
 {
-    if (LastFolder.isEmpty())
-        LastFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!LastFolder.isEmpty())
+        return;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    LastFolder =
+        !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString parentFolder(const QString& path)
@@ -75,8 +79,14 @@ bool MainWindow::LoadFile(const QString& path)
         return false;
     const QString nativePath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     // Read whole before anything changes, so that a file that cannot be read changes
-    // nothing, and is never named as the open file that closing writes to.
-    const std::optional<QStringList> fields = CalcFile::ReadFields(path);
+    // nothing, and is never named as the open file that closing writes to. Whatever fails
+    // while reading, memory included, makes a file that cannot be read.
+    std::optional<QStringList> fields;
+    try {
+        fields = CalcFile::ReadFields(path);
+    } catch (...) {
+        fields.reset();
+    }
     if (!fields) {
         if (!fileName_.isEmpty() &&
             QFileInfo(QDir::fromNativeSeparators(fileName_)) == QFileInfo(path)) {
@@ -100,6 +110,15 @@ bool MainWindow::LoadFile(const QString& path)
 }
 
 void MainWindow::btnLoad_Action(QPushButton*)
+{
+    // Nothing that fails here is the user's concern, nor may it end the program.
+    try {
+        LoadChosenFile();
+    } catch (...) {
+    }
+}
+
+void MainWindow::LoadChosenFile()
 {
     QFileDialog dialog(this, QStringLiteral("Load fuel calculation"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

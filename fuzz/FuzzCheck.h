@@ -9,14 +9,22 @@
 #include <cstdio>
 #include <cstdlib>
 
-inline void Require(bool holds, const char* what, const QString& detail = QString())
+// detail, a callable that says more, is called only when the invariant is broken: the
+// checks run for every input, and describing one costs far more than checking it.
+template <typename Detail> void Require(bool holds, const char* what, Detail&& detail)
 {
     if (holds)
         return;
     std::fprintf(stderr, "invariant broken: %s\n", what);
-    if (!detail.isEmpty())
-        std::fprintf(stderr, "  %s\n", detail.toUtf8().constData());
+    const QString said = detail();
+    if (!said.isEmpty())
+        std::fprintf(stderr, "  %s\n", said.toUtf8().constData());
     std::abort();
+}
+
+inline void Require(bool holds, const char* what)
+{
+    Require(holds, what, [] { return QString(); });
 }
 
 // A number that every byte of the input moves, so that mutations reach every choice made

@@ -1,32 +1,24 @@
-// Fuzz target for the calculation file. Read as a file, the input must give exactly the
-// TAB-separated texts of its first line and nothing of what follows; a first line too long
-// for the reader, an endless one included, must be refused rather than read on. Split into
-// the main window's 11 inputs (at the byte 0x1F, with what the input fields keep out
-// removed), it must be written and read back as the same 11 texts.
+// Fuzz target for the calculation file's format, in memory. Read as a file, the input must
+// give exactly the first 11 TAB-separated texts of its first line and nothing of what
+// follows; a first line too long for the reader, an endless one included, and a line with
+// a text longer than an input field holds, must be refused rather than read on or cut.
+// Split into the main window's 11 inputs (at the byte 0x1F, with what the input fields
+// keep out removed), it must be written and read back as the same 11 texts. The files
+// themselves (opening, replacing them) have tests of their own.
 
 #include "CalcFile.h"
 #include "FuzzCheck.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <QBuffer>
+#include <QIODevice>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <cstring>
 #include <optional>
 
 namespace {
-
-std::unique_ptr<QTemporaryDir> folder;
-QString readPath;
-QString writtenPath;
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the input can be written");
-    Require(file.write(bytes) == bytes.size(), "the input is written whole");
-}
 
 QString shownFields(const QStringList& fields)
 {
@@ -36,10 +28,53 @@ QString shownFields(const QStringList& fields)
     return QLatin1Char('[') + shown.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
-void checkRead(const QByteArray& input)
+// Hands its bytes out in pieces of sizes that a number picks, so that the reader meets the
+// ends of its reads at every place in a line: before, inside and after a line end.
+class Pieces : public QIODevice {
+public:
+    Pieces(const QByteArray& bytes, unsigned choice)
+        : bytes_(bytes)
+        , choice_(choice)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        if (at_ == bytes_.size())
+            return -1;
+        choice_ = choice_ * 1103515245u + 12345u;
+        const qint64 piece =
+            std::min<qint64>({size, 1 + (choice_ >> 16) % 23, bytes_.size() - at_});
+        std::memcpy(data, bytes_.constData() + at_, size_t(piece));
+        at_ += piece;
+        return piece;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qsizetype at_ = 0;
+    unsigned choice_;
+};
+
+std::optional<QStringList> readFrom(const QByteArray& bytes, unsigned choice = 0)
 {
-    writeFile(readPath, input);
-    const std::optional<QStringList> fields = CalcFile::ReadFields(readPath);
+    if (choice == 0) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        Require(buffer.open(QIODevice::ReadOnly), "a buffer opens");
+        return CalcFile::ReadFields(buffer);
+    }
+    Pieces pieces(bytes, choice);
+    return CalcFile::ReadFields(pieces);
+}
+
+void checkRead(const QByteArray& input, unsigned choice)
+{
+    const std::optional<QStringList> fields = readFrom(input, choice);
 
     const qsizetype end = input.indexOf('\n');
     QByteArray first = end < 0 ? input : input.left(end);
@@ -47,37 +82,54 @@ void checkRead(const QByteArray& input)
         Require(!fields.has_value(), "a first line longer than the bound is refused");
         return;
     }
-    Require(fields.has_value(), "a file with a first line within the bound can be read");
     if (first.endsWith('\r'))
         first.chop(1);
     const QString text = QString::fromUtf8(first);
-    if (text.isEmpty()) {
-        Require(fields->isEmpty(), "an empty first line gives no fields", shownFields(*fields));
-        return;
+    const QStringList parts =
+        text.isEmpty() ? QStringList() : text.split(QLatin1Char('\t')).mid(0, CalcFile::FieldCount);
+    for (const QString& part : parts) {
+        if (part.size() > CalcFile::MaxFieldLength) {
+            Require(!fields.has_value(), "a text longer than an input field holds is refused");
+            return;
+        }
     }
-    Require(fields->size() == text.count(QLatin1Char('\t')) + 1,
-            "one field per TAB-separated part of the first line", shownFields(*fields));
-    Require(fields->join(QLatin1Char('\t')) == text,
-            "the fields are the first line's text, no more and no less", shownFields(*fields));
+    Require(fields.has_value(), "a file with a first line within the bounds can be read");
+    Require(*fields == parts, "the fields are the first 11 texts of the first line", [&] {
+        return QStringLiteral("read %1, expected %2").arg(shownFields(*fields), shownFields(parts));
+    });
 }
+
+// A device that never ends, and never ends its line: /dev/zero, say.
+class Endless : public QIODevice {
+public:
+    Endless() { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        std::memset(data, '0', size_t(size));
+        return size;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
 
 // Lines at and past the reader's bound, and one that never ends: the reader must stop at
 // the bound. The same for every input, so checked once.
 void checkLongLines()
 {
-    const QString path = folder->filePath(QStringLiteral("long.voyacal"));
-    writeFile(path, QByteArray(CalcFile::MaxLineBytes, '7') + "\n8");
-    const std::optional<QStringList> longest = CalcFile::ReadFields(path);
-    Require(longest && longest->size() == 1 && longest->first().size() == CalcFile::MaxLineBytes,
+    QByteArray longest;
+    const QByteArray field = QByteArray(CalcFile::MaxFieldLength - 1, '7') + '\t';
+    while (longest.size() < CalcFile::MaxLineBytes)
+        longest += field;
+    longest.truncate(CalcFile::MaxLineBytes);
+    const std::optional<QStringList> read = readFrom(longest + "\n8");
+    Require(read && read->size() == CalcFile::FieldCount &&
+                read->first().size() == CalcFile::MaxFieldLength - 1,
             "a first line as long as the bound is read");
-    writeFile(path, QByteArray(CalcFile::MaxLineBytes + 1, '7'));
-    Require(!CalcFile::ReadFields(path).has_value(),
-            "a first line longer than the bound is refused");
-    QFile::remove(path);
-#ifdef Q_OS_UNIX
-    Require(!CalcFile::ReadFields(QStringLiteral("/dev/zero")).has_value(),
-            "an endless line is refused");
-#endif
+    Require(!readFrom(longest + '7').has_value(), "a first line longer than the bound is refused");
+    Endless endless;
+    Require(!CalcFile::ReadFields(endless).has_value(), "an endless line is refused");
 }
 
 // What an input field can hold of a text, as typing or pasting would leave it.
@@ -96,7 +148,7 @@ QString fieldText(const QByteArray& bytes)
     Require(position == text.size(), "the cursor stays at the end of the mended text");
     Require(!text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char('\n')) &&
                 !text.contains(QLatin1Char('\r')),
-            "no TAB or line end is left in a field", Shown(text.toUtf8()));
+            "no TAB or line end is left in a field", [&] { return Shown(text.toUtf8()); });
     return text;
 }
 
@@ -107,21 +159,17 @@ void checkRoundTrip(const QByteArray& input)
     for (int i = 0; i < CalcFile::FieldCount; ++i)
         fields << (i < parts.size() ? fieldText(parts.at(i)) : QString());
 
-    Require(CalcFile::Write(writtenPath, fields), "the writer writes into a folder it may");
-    const std::optional<QStringList> read = CalcFile::ReadFields(writtenPath);
-    Require(read.has_value(), "what the writer wrote can be read");
-    Require(*read == fields, "the 11 inputs read back exactly as they were written",
-            QStringLiteral("wrote %1, read %2").arg(shownFields(fields), shownFields(*read)));
+    const std::optional<QStringList> read = readFrom(CalcFile::LineOf(fields));
+    Require(read.has_value(), "what the writer writes can be read");
+    Require(*read == fields, "the 11 inputs read back exactly as they were written", [&] {
+        return QStringLiteral("wrote %1, read %2").arg(shownFields(fields), shownFields(*read));
+    });
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    folder = std::make_unique<QTemporaryDir>();
-    Require(folder->isValid(), "a temporary folder can be made");
-    readPath = folder->filePath(QStringLiteral("read.voyacal"));
-    writtenPath = folder->filePath(QStringLiteral("written.voyacal"));
     checkLongLines();
     return 0;
 }
@@ -129,10 +177,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    checkRead(input);
-    // The same after a run of text that puts the input where a reader that reads in pieces
-    // of 64 KiB would cut it, and around there.
-    checkRead(QByteArray(64 * 1024 - int(ChoiceOf(input, 1) % 64), 'x') + input);
+    // Read whole, as from a file, and in pieces, as a reader of pieces meets it.
+    checkRead(input, 0);
+    checkRead(input, ChoiceOf(input, 1) | 1);
     checkRoundTrip(input);
     return 0;
 }

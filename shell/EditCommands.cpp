@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -51,6 +50,10 @@ const std::array<Command, 6>& commands()
     return table;
 }
 
+// The items act on whichever field has the focus when one is chosen. Their states are
+// worked out only when their menu is about to show: Paste's asks the clipboard, which on
+// X11 is a round trip to the program that owns it, and no keystroke may wait for that.
+// While the menu is closed, the focused field serves its own editing keys.
 class EditItemServer : public QObject {
 public:
     explicit EditItemServer(QMenuBar* bar)
@@ -62,19 +65,14 @@ public:
             if (!item)
                 continue;
             items_.push_back({item, &command});
-            connect(item, &QAction::triggered, this, [this, &command] {
+            connect(item, &QAction::triggered, this, [&command] {
                 if (QLineEdit* field = focusedField())
                     command.run(*field);
-                update();
             });
             if (auto* menu = qobject_cast<QMenu*>(item->parent()))
                 connect(menu, &QMenu::aboutToShow, this, &EditItemServer::update,
                         Qt::UniqueConnection);
         }
-        connect(qApp, &QApplication::focusChanged, this, &EditItemServer::follow);
-        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-                &EditItemServer::update);
-        follow(nullptr, QApplication::focusWidget());
     }
 
 private:
@@ -88,20 +86,6 @@ private:
         return qobject_cast<QLineEdit*>(QApplication::focusWidget());
     }
 
-    void follow(QWidget*, QWidget* now)
-    {
-        for (const auto& c : fieldConnections_)
-            disconnect(c);
-        fieldConnections_.clear();
-        if (auto* field = qobject_cast<QLineEdit*>(now)) {
-            fieldConnections_ << connect(field, &QLineEdit::textChanged, this,
-                                         &EditItemServer::update)
-                              << connect(field, &QLineEdit::selectionChanged, this,
-                                         &EditItemServer::update);
-        }
-        update();
-    }
-
     void update()
     {
         const QLineEdit* field = focusedField();
@@ -110,7 +94,6 @@ private:
     }
 
     QList<Item> items_;
-    QList<QMetaObject::Connection> fieldConnections_;
 };
 
 } // namespace

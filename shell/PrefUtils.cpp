@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -26,13 +26,12 @@ std::optional<QString> prefsFile(const QString& fileName)
     return *folder + QLatin1Char('/') + fileName;
 }
 
-// The file's lines as bytes, without their line ends, so that a rewrite gives back every
-// line it does not change exactly as it was, whatever it holds. No value when the file
-// cannot be read whole.
-std::optional<QList<QByteArray>> readLines(const QString& path)
+// The whole file, or no value when it cannot be read whole or is larger than the format
+// takes.
+std::optional<QByteArray> readFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!OpenRegularFile(file))
         return std::nullopt;
     // Read in small pieces: a read of the whole bound at once would reserve a MiB for a
     // file of a few lines.
@@ -47,33 +46,104 @@ std::optional<QList<QByteArray>> readLines(const QString& path)
     }
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    QList<QByteArray> lines = bytes.split('\n');
-    if (bytes.isEmpty() || bytes.endsWith('\n'))
-        lines.removeLast(); // a line end after the last line is no further line
-    for (QByteArray& line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
-    return lines;
+    return bytes;
 }
 
 // A line's key is the text before its first "=", its value everything after it, so values
 // may hold "=" themselves. A line without "=" is all key and has no value.
-QByteArray keyOf(const QByteArray& line)
+QByteArrayView keyOf(QByteArrayView line)
 {
     const qsizetype equals = line.indexOf('=');
-    return equals < 0 ? line : line.left(equals);
+    return equals < 0 ? line : line.first(equals);
 }
 
-std::optional<QByteArray> valueOf(const QByteArray& line)
-{
-    const qsizetype equals = line.indexOf('=');
-    if (equals < 0)
-        return std::nullopt;
-    return line.mid(equals + 1);
-}
+const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 } // namespace
+
+namespace PrefsFormat {
+
+std::optional<Content> Parse(const QByteArray& bytes, qint64 bound)
+{
+    if (bytes.size() > bound)
+        return std::nullopt;
+    Content content;
+    QByteArrayView text(bytes);
+    // Some editors put a byte-order mark before the first key.
+    if (text.startsWith(ByteOrderMark)) {
+        content.byteOrderMark = ByteOrderMark;
+        text = text.sliced(ByteOrderMark.size());
+    }
+    // Every line as bytes, so that a rewrite gives back every line it does not change
+    // exactly as it was, whatever it holds. A line end after the last line is no further
+    // line.
+    content.lines.reserve(text.count('\n') + 1);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        const qsizetype next = end < 0 ? text.size() : end + 1;
+        if (end < 0)
+            end = text.size();
+        QByteArray line = text.sliced(start, end - start).toByteArray();
+        if (line.endsWith('\r'))
+            line.chop(1);
+        content.lines << line;
+        start = next;
+    }
+    return content;
+}
+
+QString ValueOf(const Content& content, const QString& key)
+{
+    const QByteArray wanted = key.toUtf8();
+    for (const QByteArray& line : content.lines) {
+        if (keyOf(line) != wanted)
+            continue;
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0)
+            return {};
+        // A value that is not UTF-8 is no text the program wrote: read as decoded, a file
+        // path would name another file.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        QString value = decoder(QByteArrayView(line).sliced(equals + 1));
+        return decoder.hasError() ? QString() : value;
+    }
+    return {};
+}
+
+std::optional<QByteArray> WithValue(Content content, const QString& key, const QString& value,
+                                    qint64 bound)
+{
+    // The file has no escaping: a line end in a value would make lines of its own, and a
+    // key holding "=" could never be found again. Neither is stored.
+    if (value.contains(QLatin1Char('\n')) || key.contains(QLatin1Char('\n')) ||
+        key.contains(QLatin1Char('=')))
+        return std::nullopt;
+
+    const QByteArray wanted = key.toUtf8();
+    const QByteArray line = wanted + '=' + value.toUtf8();
+    QList<QByteArray>& lines = content.lines;
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [&](const QByteArray& l) { return keyOf(l) == wanted; });
+    if (first != lines.end())
+        *first = line;
+    else
+        lines << line;
+
+    QByteArray bytes = content.byteOrderMark;
+    for (const QByteArray& l : lines) {
+        bytes.append(l);
+        // A line whose text ends in CR keeps it only behind a full CR LF, which the reader
+        // takes as the line end.
+        bytes.append(l.endsWith('\r') ? "\r\n" : NativeLineEnd);
+    }
+    // A file the reader would refuse would lose every setting.
+    if (bytes.size() > bound)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace PrefsFormat
 
 QString PrefsFileNameOf(const QString& executableFileName)
 {
@@ -89,15 +159,10 @@ QString GetPref(const QString& key)
     const std::optional<QString> path = prefsFile(prefsFileName());
     if (!path || !QFileInfo::exists(*path))
         return {};
-    const std::optional<QList<QByteArray>> lines = readLines(*path);
-    if (!lines)
-        return {};
-    const QByteArray wanted = key.toUtf8();
-    for (const QByteArray& line : *lines) {
-        if (keyOf(line) == wanted)
-            return QString::fromUtf8(valueOf(line).value_or(QByteArray()));
-    }
-    return {};
+    const std::optional<QByteArray> bytes = readFile(*path);
+    const std::optional<PrefsFormat::Content> content =
+        bytes ? PrefsFormat::Parse(*bytes) : std::nullopt;
+    return content ? PrefsFormat::ValueOf(*content, key) : QString();
 }
 
 void SetPref(const QString& key, const QString& value)
@@ -105,42 +170,18 @@ void SetPref(const QString& key, const QString& value)
     const std::optional<QString> path = prefsFile(prefsFileName());
     if (!path)
         return;
-    // The file has no escaping: a line end in a value would make lines of its own, and a
-    // key holding "=" could never be found again. Neither is stored.
-    if (value.contains(QLatin1Char('\n')) || key.contains(QLatin1Char('\n')) ||
-        key.contains(QLatin1Char('=')))
+    // A file that cannot be read whole, or is not a regular file, is left exactly as it is.
+    std::optional<QByteArray> bytes = QByteArray();
+    if (QFileInfo::exists(*path))
+        bytes = readFile(*path);
+    const std::optional<PrefsFormat::Content> content =
+        bytes ? PrefsFormat::Parse(*bytes) : std::nullopt;
+    if (!content)
         return;
-
-    QList<QByteArray> lines;
-    if (QFileInfo::exists(*path)) {
-        // A file that cannot be read whole is left exactly as it is.
-        std::optional<QList<QByteArray>> existing = readLines(*path);
-        if (!existing)
-            return;
-        lines = std::move(*existing);
-    }
-
-    const QByteArray wanted = key.toUtf8();
-    const QByteArray line = wanted + '=' + value.toUtf8();
-    const auto first = std::find_if(lines.begin(), lines.end(),
-                                    [&](const QByteArray& l) { return keyOf(l) == wanted; });
-    if (first != lines.end())
-        *first = line;
-    else
-        lines << line;
-
-    QByteArray bytes;
-    for (const QByteArray& l : lines) {
-        // A line whose text ends in CR keeps it only behind a full CR LF, which the reader
-        // takes as the line end.
-        bytes += l + (l.endsWith('\r') ? "\r\n" : NativeLineEnd);
-    }
-    // A file the reader would refuse would lose every setting.
-    if (bytes.size() > MaxPrefsBytes)
-        return;
-
+    const std::optional<QByteArray> rewritten = PrefsFormat::WithValue(*content, key, value);
     // A failed write leaves the previous settings intact.
-    WriteWholeFile(*path, bytes);
+    if (rewritten)
+        WriteWholeFile(*path, *rewritten);
 }
 
 QString PrefsFilePath()

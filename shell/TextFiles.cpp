@@ -1,14 +1,40 @@
 #include "TextFiles.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+bool OpenRegularFile(QFile& file)
+{
+    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    // Swapped for something else since it was looked at.
+    if (file.isSequential()) {
+        file.close();
+        return false;
+    }
+    return true;
+}
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return false;
     QSaveFile file(path);
+    // The temporary file needs a folder that takes new files; where the user may change the
+    // file but not its folder, the file is written where it is.
+    file.setDirectWriteFallback(target.exists() && target.isWritable() &&
+                                !QFileInfo(target.canonicalPath()).isWritable());
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // A small write only fills QSaveFile's buffer, and commit() replaces the old file even
+    // when flushing that buffer fails (a full disk): it counts once every byte is out.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        // commit() after cancelling drops the temporary file; a QSaveFile destroyed open
+        // would remove the file it writes, the real one when it writes in place.
         file.cancelWriting();
+        file.commit();
         return false;
     }
     return file.commit();

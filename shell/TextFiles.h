@@ -1,10 +1,12 @@
 #pragma once
 
-// What the program's text files and clipboard texts share: the platform's line end, and
-// writing a file whole.
+// What the program's text files and clipboard texts share: the platform's line end,
+// opening a file for reading only when it is a regular file, and writing a file whole.
 
 #include <QByteArray>
 #include <QString>
+
+class QFile;
 
 #ifdef Q_OS_WIN
 inline constexpr char NativeLineEnd[] = "\r\n";
@@ -12,6 +14,13 @@ inline constexpr char NativeLineEnd[] = "\r\n";
 inline constexpr char NativeLineEnd[] = "\n";
 #endif
 
+// Opens file for reading when its path names a regular file. Anything else (a FIFO, a
+// device, a socket, a folder) is a file that cannot be read: it is decided before opening,
+// since opening a FIFO blocks until a writer comes and a device may never end.
+bool OpenRegularFile(QFile& file);
+
 // Writes bytes to a temporary file that then replaces path, so that a failed or
-// interrupted write leaves what was there. False when the file could not be written.
+// interrupted write leaves what was there. Only a regular file is ever replaced. An
+// existing writable file in a folder that takes no new file is written in place instead.
+// False when the file could not be written whole.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);

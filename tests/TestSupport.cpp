@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
+#include "CalcFile.h"
 #include "Framework.h"
+#include "MainWindow.h"
 #include "Startup.h"
 
 #include <QAbstractButton>
@@ -149,6 +151,33 @@ OpenedUrls::~OpenedUrls()
 {
     for (const char* scheme : {"https", "http", "mailto"})
         QDesktopServices::unsetUrlHandler(scheme);
+}
+
+QList<QLineEdit*> fileOrder(const MainWindow& w)
+{
+    return {w.edPPL1(), w.edMPG1(),  w.edDist1(), w.edPPL2(),   w.edSpent2(), w.edDist2(),
+            w.edMPG3(), w.edDist3(), w.edPPL4(),  w.edSpent4(), w.edMPG4()};
+}
+
+QStringList textsOf(const MainWindow& w)
+{
+    QStringList texts;
+    for (const QLineEdit* field : fileOrder(w))
+        texts << field->text();
+    return texts;
+}
+
+QStringList resultsOf(const MainWindow& w)
+{
+    return {w.stResult1()->text(), w.stResult2()->text(), w.stResult3()->text(),
+            w.stResult4()->text()};
+}
+
+QStringList padded(QStringList fields)
+{
+    while (fields.size() < CalcFile::FieldCount)
+        fields << QString();
+    return fields;
 }
 
 int runTests(QObject& tests, int argc, char** argv)

@@ -107,6 +107,16 @@ QStringList readLines(const QString& path);
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
 
+class MainWindow;
+class QLineEdit;
+
+// The main window's 11 input fields in the order of a calculation file, their texts, the
+// four result labels' texts, and a list of field texts filled up to all 11.
+QList<QLineEdit*> fileOrder(const MainWindow& window);
+QStringList textsOf(const MainWindow& window);
+QStringList resultsOf(const MainWindow& window);
+QStringList padded(QStringList fields);
+
 int runTests(QObject& tests, int argc, char** argv);
 
 #define VOYA_TEST_MAIN(TestClass)                                                                  \

@@ -17,37 +17,6 @@
 #include <unistd.h>
 #endif
 
-namespace {
-
-QList<QLineEdit*> fileOrder(MainWindow& w)
-{
-    return {w.edPPL1(), w.edMPG1(),  w.edDist1(), w.edPPL2(),   w.edSpent2(), w.edDist2(),
-            w.edMPG3(), w.edDist3(), w.edPPL4(),  w.edSpent4(), w.edMPG4()};
-}
-
-QStringList textsOf(MainWindow& w)
-{
-    QStringList texts;
-    for (QLineEdit* field : fileOrder(w))
-        texts << field->text();
-    return texts;
-}
-
-QStringList resultsOf(MainWindow& w)
-{
-    return {w.stResult1()->text(), w.stResult2()->text(), w.stResult3()->text(),
-            w.stResult4()->text()};
-}
-
-QStringList padded(QStringList fields)
-{
-    while (fields.size() < CalcFile::FieldCount)
-        fields << QString();
-    return fields;
-}
-
-} // namespace
-
 class TestFiles : public QObject {
     Q_OBJECT
 
@@ -58,9 +27,12 @@ private slots:
     void emptyInputsWriteTenTabs();
     void readingRules_data();
     void readingRules();
+    void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
     void clearKeepsTheFileNewForgetsIt();
     void dialogs();
+    void firstDialogFolder_data();
+    void firstDialogFolder();
     void cancelledDialogsChangeNothing();
     void saveThatCannotBeWrittenWarns();
     void saveReplacesRatherThanOverwrites();
@@ -170,6 +142,11 @@ void TestFiles::readingRules_data()
                                                  "1\n")
                                    << QStringList{QString::fromUtf8("\xff\xfe"
                                                                     "1")};
+    QTest::newRow("fields as long as an input holds")
+        << QByteArray(CalcFile::MaxFieldLength, 'x') + '\t' +
+               QString(CalcFile::MaxFieldLength, QChar(0x00e9)).toUtf8() + '\n'
+        << QStringList{QString(CalcFile::MaxFieldLength, 'x'),
+                       QString(CalcFile::MaxFieldLength, QChar(0x00e9))};
     QTest::newRow("carriage return inside a field")
         << QByteArray("1\r2\t3\n") << QStringList{"12", "3"};
 }
@@ -187,17 +164,30 @@ void TestFiles::readingRules()
     QCOMPARE(window_->stFileName()->text(), QStringLiteral("case.name"));
 }
 
+void TestFiles::unreadableFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // A first line longer than any the program writes.
+    QTest::newRow("line too long") << QByteArray(CalcFile::MaxLineBytes + 1, '7');
+    // A text longer than an input field holds: the field would cut it, and closing would
+    // write the cut text back.
+    QTest::newRow("field too long")
+        << "1\t" + QByteArray(CalcFile::MaxFieldLength + 1, '2') + "\t3\n";
+    QTest::newRow("field too long, in characters")
+        << QString(CalcFile::MaxFieldLength + 1, QChar(0x00e9)).toUtf8();
+}
+
 void TestFiles::unreadableFileChangesNothing()
 {
+    QFETCH(QByteArray, content);
     const QString good = home_->Path() + "/good.voyacal";
     writeBytes(good, "150\t5\t100\n");
     load(good);
     const QStringList before = textsOf(*window_);
 
-    // A first line longer than any the program writes: read as a file that cannot be read.
-    const QString huge = home_->Path() + "/huge.voyacal";
-    writeBytes(huge, QByteArray(CalcFile::MaxLineBytes + 1, '7'));
-    load(huge);
+    const QString bad = home_->Path() + "/bad.voyacal";
+    writeBytes(bad, content);
+    load(bad);
     QCOMPARE(textsOf(*window_), before);
     QCOMPARE(window_->FileName(), QDir::toNativeSeparators(good));
     QCOMPARE(window_->stFileName()->text(), QStringLiteral("good"));
@@ -249,6 +239,33 @@ void TestFiles::dialogs()
                                      ".voyacal");
 }
 
+void TestFiles::firstDialogFolder_data()
+{
+    QTest::addColumn<QString>("documents"); // what stands at ~/Documents
+    QTest::addColumn<bool>("opensThere");
+    QTest::newRow("a documents folder") << "folder" << true;
+    QTest::newRow("no documents folder") << "nothing" << false;
+    QTest::newRow("a file in its place") << "file" << false;
+}
+
+void TestFiles::firstDialogFolder()
+{
+    QFETCH(QString, documents);
+    QFETCH(bool, opensThere);
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(path, home_->Path() + "/Documents");
+    if (documents == "folder")
+        QDir().mkpath(path);
+    else if (documents == "file")
+        writeBytes(path, "not a folder");
+    FileDialogAnswers answers;
+    QTest::mouseClick(window_->btnLoad(), Qt::LeftButton);
+    QCOMPARE(answers.Shown().size(), 1);
+    // Never the program's working folder, which the dialog would fall back on.
+    QCOMPARE(answers.Shown().first().directory, opensThere ? path : home_->Path());
+    QCOMPARE(LastFolder, opensThere ? path : home_->Path());
+}
+
 void TestFiles::cancelledDialogsChangeNothing()
 {
     const QString path = home_->Path() + "/trip.voyacal";
@@ -262,7 +279,7 @@ void TestFiles::cancelledDialogsChangeNothing()
     QCOMPARE(textsOf(*window_), padded({"150", "5", "100"}));
     QCOMPARE(window_->FileName(), QDir::toNativeSeparators(path));
     QCOMPARE(readBytes(path), QByteArray("150\t5\t100\n"));
-    QCOMPARE(LastFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QCOMPARE(LastFolder, home_->Path()); // no documents folder here
 }
 
 void TestFiles::saveThatCannotBeWrittenWarns()

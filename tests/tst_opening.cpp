@@ -42,6 +42,7 @@ private slots:
     void reloadsTheLastFile();
     void storedFileGoneIsWrittenAtClose();
     void storedFileUnreadableIsNeverOverwritten();
+    void storedFileNameNotUtf8NamesNoFile();
     void closingStoresTheSettings();
     void closingWithTheBoxClearedKeepsTheStoredFile();
     void clearThenCloseEmptiesTheOpenFile();
@@ -228,6 +229,21 @@ void TestOpening::storedFileUnreadableIsNeverOverwritten()
     close();
     QCOMPARE(QFileInfo(path).size(), content.size());
     QCOMPARE(readBytes(path), content);
+    QVERIFY(home_->PrefsLines().contains("FileName="));
+}
+
+void TestOpening::storedFileNameNotUtf8NamesNoFile()
+{
+    // Read with replacement characters, the name would be one the user never gave.
+    QDir().mkpath(home_->DataFolder());
+    writeBytes(home_->PrefsPath(), "LoadLast=True\nFileName=" + QFile::encodeName(home_->Path()) +
+                                       "/trip\xff\xfe.voyacal\n");
+    MainWindow* window = open({});
+    QCOMPARE(window->FileName(), QString());
+    QCOMPARE(window->stFileName()->text(), QStringLiteral("No file loaded."));
+    QTest::keyClicks(window->edPPL1(), "150");
+    close();
+    QCOMPARE(QDir(home_->Path()).entryList({"*.voyacal"}, QDir::Files), QStringList());
     QVERIFY(home_->PrefsLines().contains("FileName="));
 }
 

@@ -2,6 +2,7 @@
 #include "AppUtils.h"
 #include "PrefUtils.h"
 #include "TestSupport.h"
+#include "TextFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,8 @@ private slots:
     void unstorableWriteStoresNothing_data();
     void unstorableWriteStoresNothing();
     void textEndingInCarriageReturnKept();
+    void byteOrderMarkReadPastAndKept();
+    void valueNotUtf8ReadsEmpty();
     void blockedFolderSwallowsEverything();
     void fileName_data();
     void fileName();
@@ -245,6 +248,30 @@ void TestPrefs::textEndingInCarriageReturnKept()
     SetPref(PrefKey::FileName, "b\r");
     QCOMPARE(GetPref(PrefKey::FileName), QStringLiteral("b\r"));
     QCOMPARE(GetPref(PrefKey::Y), QStringLiteral("2"));
+}
+
+void TestPrefs::byteOrderMarkReadPastAndKept()
+{
+    TempHome home;
+    writeBytes(home.PrefsPath(), "\xEF\xBB\xBFX=5\r\nY=7\r\n");
+    QCOMPARE(GetPref(PrefKey::X), QStringLiteral("5"));
+    SetPref(PrefKey::X, "6");
+    QCOMPARE(readBytes(home.PrefsPath()),
+             QByteArray("\xEF\xBB\xBFX=6") + NativeLineEnd + "Y=7" + NativeLineEnd);
+    // Only at the very start is it a mark.
+    writeBytes(home.PrefsPath(), "Y=7\n\xEF\xBB\xBFX=5\n");
+    QCOMPARE(GetPref(PrefKey::X), QString());
+}
+
+void TestPrefs::valueNotUtf8ReadsEmpty()
+{
+    TempHome home;
+    writeBytes(home.PrefsPath(), "FileName=/home/me/trip\xff.voyacal\nX=\xc3\xa9\n");
+    QCOMPARE(GetPref(PrefKey::FileName), QString());
+    QCOMPARE(GetPref(PrefKey::X), QStringLiteral("\u00e9"));
+    // A rewrite keeps the line as it was.
+    SetPref(PrefKey::Y, "1");
+    QVERIFY(readBytes(home.PrefsPath()).startsWith("FileName=/home/me/trip\xff.voyacal\n"));
 }
 
 void TestPrefs::blockedFolderSwallowsEverything()

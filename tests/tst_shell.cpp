@@ -295,7 +295,11 @@ void TestShell::editItemsEnableThemselves()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QGuiApplication::clipboard()->setText("x");
+    // The states are worked out as the Edit menu opens, from the field that has the focus.
     auto enabled = [](const char* name) {
+        auto* menu = Shared::MenuBar1()->findChild<QMenu*>("EditMenu");
+        menu->popup(QPoint());
+        menu->hide();
         return Shared::MenuBar1()->findChild<QAction*>(name)->isEnabled();
     };
 
@@ -317,6 +321,10 @@ void TestShell::editItemsEnableThemselves()
     QVERIFY(!enabled("EditCut"));
     QVERIFY(!enabled("EditPaste"));
     QVERIFY(!enabled("EditClear"));
+
+    field->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(!enabled("EditPaste"));
 }
 
 VOYA_TEST_MAIN(TestShell)

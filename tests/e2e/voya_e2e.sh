@@ -71,6 +71,11 @@ centre_x=$(((screen_w - XS_W) / 2))
 centre_y=$(((screen_h - XS_H) / 2))
 expect_place "$centre_x" "$centre_y" "first start, centred"
 
+# Another program owns the clipboard and no longer answers. Clicking into the fields and
+# typing must not wait for it: within the time allowed, only a program that never asks
+# the clipboard's owner gets through to its Copy, which takes the clipboard over.
+xs_stall_clipboard "a clipboard whose owner does not answer"
+
 # Journey cost: Cost per litre, MPG, Distance miles, then Copy.
 xs_click_content 180 105
 xdotool type 150

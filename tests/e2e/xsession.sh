@@ -13,12 +13,14 @@
 #   xs_click_window X Y     click at a point of a window without a menu bar
 #   xs_wait_popup / xs_wait_no_popup   a pop-up list or menu opened / closed
 #   xs_wait_exit SECONDS    wait for the program to end; sets XS_APP_RC
+#   xs_stall_clipboard TEXT another program takes the clipboard, then stops answering
 
 XS_TIMEOUT=${XS_TIMEOUT:-20} # seconds for anything to happen
 XS_DIR=
 XS_XVFB_PID=
 XS_APP_PID=
 XS_WATCHDOG_PID=
+XS_OWNER_PID=
 
 xs_fail()
 {
@@ -34,6 +36,9 @@ xs_note()
 xs_cleanup()
 {
     local pid
+    # A stopped process heeds no other signal.
+    [[ -n $XS_OWNER_PID ]] && kill -KILL "$XS_OWNER_PID" 2>/dev/null && wait "$XS_OWNER_PID" 2>/dev/null
+    XS_OWNER_PID=
     for pid in "$XS_APP_PID" "$XS_XVFB_PID" "$XS_WATCHDOG_PID"; do
         [[ -n $pid ]] && kill "$pid" 2>/dev/null
     done
@@ -111,6 +116,7 @@ xs_watchdog()
         trap - EXIT INT TERM
         while kill -0 "$parent" 2>/dev/null; do sleep 1; done
         [[ -s $dir/app.pid ]] && kill "$(cat "$dir/app.pid")" 2>/dev/null
+        [[ -s $dir/owner.pid ]] && kill -KILL "$(cat "$dir/owner.pid")" 2>/dev/null
         kill "$xvfb" 2>/dev/null
         sleep 1
         rm -rf "$dir"
@@ -222,7 +228,8 @@ xs_wait_no_popup()
 xs_clipboard()
 {
     local text
-    text=$(xclip -selection clipboard -o 2>/dev/null && printf x) || return 1
+    # Bounded: an owner that does not answer would keep xclip waiting for ever.
+    text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null && printf x) || return 1
     printf '%s' "${text%x}"
 }
 
@@ -258,4 +265,17 @@ xs_wait_exit()
     XS_APP_RC=$?
     XS_APP_PID=
     : >"$XS_DIR/app.pid"
+}
+
+# xclip takes the clipboard with the text and is then stopped (SIGSTOP), as a program that
+# hangs would be: whoever asks it for the clipboard's content waits in vain. Reading the
+# clipboard with xs_clipboard hangs too until another program takes it over.
+xs_stall_clipboard()
+{
+    printf '%s' "$1" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
+    XS_OWNER_PID=$!
+    echo "$XS_OWNER_PID" >"$XS_DIR/owner.pid"
+    XS_WANT=$1
+    xs_wait_for xs_clipboard_is_wanted || xs_fail "xclip did not take the clipboard"
+    kill -STOP "$XS_OWNER_PID"
 }

@@ -1,0 +1,369 @@
+// Faults met for real: a full disk, files that are not regular files, a process short of
+// memory, a folder that takes no new file. Each runs in a child process (FaultInjection.h),
+// which reports what the user would have seen; the files it leaves are checked here.
+
+#include "App.h"
+#include "AppUtils.h"
+#include "CalcFile.h"
+#include "FaultInjection.h"
+#include "MainWindow.h"
+#include "PrefUtils.h"
+#include "TestSupport.h"
+#include "TextFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray oldLine = "150\t5\t100\t\t\t\t\t\t\t\t\n";
+const QByteArray oldPrefs = "X=10\nY=20\nLoadLast=True\nFileName=\nMeasurement=1\nTabIndex=2\n";
+
+bool makeFifo(const QString& path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+bool makeSocket(const QString& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    qstrcpy(address.sun_path, name.constData());
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd); // the file stays
+    return bound;
+}
+
+// What a path is: "file", "folder", "fifo", "socket", "device" or "missing".
+QString kindOf(const QString& path)
+{
+    struct stat status;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("missing");
+    if (S_ISREG(status.st_mode))
+        return QStringLiteral("file");
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("folder");
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("fifo");
+    if (S_ISSOCK(status.st_mode))
+        return QStringLiteral("socket");
+    return QStringLiteral("device");
+}
+
+// Makes a node of the kind at path; a device is not made but named: /dev/null.
+QString makeNode(const QString& kind, const QString& path)
+{
+    if (kind == "fifo")
+        return makeFifo(path) ? path : QString();
+    if (kind == "socket")
+        return makeSocket(path) ? path : QString();
+    if (kind == "folder")
+        return QDir().mkpath(path) ? path : QString();
+    return QStringLiteral("/dev/null");
+}
+
+// The window's state as the child reports it.
+QByteArray stateOf(const MainWindow& window)
+{
+    return (window.FileName() + '|' + window.stFileName()->text() + '|' + textsOf(window).join(','))
+        .toUtf8();
+}
+
+QByteArray messagesOf(const MessageBoxAnswers& messages)
+{
+    QStringList texts;
+    for (const ShownMessage& shown : messages.Shown())
+        texts << shown.text;
+    return texts.join('|').toUtf8();
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void fullDiskWriteFailsAndKeepsTheFile_data();
+    void fullDiskWriteFailsAndKeepsTheFile();
+    void fullDiskSaveAsWarns();
+    void fullDiskClosingKeepsFileAndSettings();
+    void storedFileNotRegularIsNotRead_data();
+    void storedFileNotRegularIsNotRead();
+    void chosenFileNotRegularChangesNothing_data();
+    void chosenFileNotRegularChangesNothing();
+    void preferencesNotRegularStoreNothing_data();
+    void preferencesNotRegularStoreNothing();
+    void manyTabsLoadInLittleMemory();
+    void writableFileInReadOnlyFolder_data();
+    void writableFileInReadOnlyFolder();
+
+private:
+    std::unique_ptr<TempHome> home_;
+};
+
+void TestFaults::init()
+{
+    home_ = std::make_unique<TempHome>();
+}
+
+void TestFaults::cleanup()
+{
+    home_.reset();
+}
+
+void TestFaults::fullDiskWriteFailsAndKeepsTheFile_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<qint64>("room");
+    for (const char* writer : {"calculation file", "preferences"}) {
+        QTest::addRow("%s, no room", writer) << QString(writer) << qint64(0);
+        QTest::addRow("%s, room for a few bytes", writer) << QString(writer) << qint64(7);
+    }
+}
+
+void TestFaults::fullDiskWriteFailsAndKeepsTheFile()
+{
+    QFETCH(QString, writer);
+    QFETCH(qint64, room);
+    const bool calc = writer == "calculation file";
+    const QString path = calc ? home_->Path() + "/trip.voyacal" : home_->PrefsPath();
+    writeBytes(path, calc ? oldLine : oldPrefs);
+
+    const std::optional<QByteArray> report = RunInChild({room}, [&] {
+        if (calc)
+            return QByteArray(CalcFile::Write(path, padded({"99", "9", "999"})) ? "written"
+                                                                                : "failed");
+        SetPref(PrefKey::X, QStringLiteral("123"));
+        return QByteArray("done");
+    });
+    QVERIFY(report);
+    if (calc)
+        QCOMPARE(*report, QByteArray("failed"));
+    QCOMPARE(readBytes(path), calc ? oldLine : oldPrefs);
+    // Nothing is left behind beside it either.
+    QCOMPARE(entriesOf(QFileInfo(path).absolutePath()), QStringList{QFileInfo(path).fileName()});
+}
+
+void TestFaults::fullDiskSaveAsWarns()
+{
+    const QString path = home_->Path() + "/trip.voyacal";
+    writeBytes(path, oldLine);
+    const std::optional<QByteArray> report = RunInChild({0}, [&] {
+        MainWindow* window = Shared::MainWindow();
+        QTest::keyClicks(window->edPPL1(), "99");
+        MessageBoxAnswers messages;
+        messages.Queue("OK");
+        FileDialogAnswers answers;
+        answers.Queue(path);
+        QTest::mouseClick(window->btnSave(), Qt::LeftButton);
+        return messagesOf(messages) + '#' + stateOf(*window);
+    });
+    QVERIFY(report);
+    QCOMPARE(*report, QByteArray("Unable to create the file.#|No file loaded.|99,,,,,,,,,,"));
+    QCOMPARE(readBytes(path), oldLine);
+}
+
+void TestFaults::fullDiskClosingKeepsFileAndSettings()
+{
+    const QString path = home_->Path() + "/trip.voyacal";
+    writeBytes(path, oldLine);
+    const QByteArray prefs = QByteArray(oldPrefs).replace(
+        "FileName=", "FileName=" + QDir::toNativeSeparators(path).toUtf8());
+    writeBytes(home_->PrefsPath(), prefs);
+    const std::optional<QByteArray> report = RunInChild({0}, [&] {
+        MainWindow* window = Shared::MainWindow();
+        const QByteArray loaded = stateOf(*window);
+        QTest::keyClicks(window->edPPL1(), "9");
+        window->move(300, 200);
+        window->close();
+        return loaded;
+    });
+    QVERIFY(report);
+    QCOMPARE(*report, (path + "|trip|150,5,100,,,,,,,,").toUtf8());
+    QCOMPARE(readBytes(path), oldLine);
+    QCOMPARE(readBytes(home_->PrefsPath()), prefs);
+}
+
+void TestFaults::storedFileNotRegularIsNotRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("socket") << "socket";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("device") << "device";
+}
+
+void TestFaults::storedFileNotRegularIsNotRead()
+{
+    QFETCH(QString, kind);
+    const QString node = makeNode(kind, home_->Path() + "/trip.voyacal");
+    QVERIFY(!node.isEmpty());
+    home_->WritePrefs({"LoadLast=True", "FileName=" + QDir::toNativeSeparators(node)});
+    // A device node is never closed over, not even by a program that would replace it.
+    const bool device = kind == "device";
+    const std::optional<QByteArray> report = RunInChild({}, [&] {
+        MainWindow* window = Shared::MainWindow();
+        QTest::keyClicks(window->edPPL1(), "99");
+        const QByteArray opened = stateOf(*window);
+        if (!device)
+            window->close();
+        return opened;
+    });
+    QVERIFY(report);
+    QCOMPARE(*report, QByteArray("|No file loaded.|99,,,,,,,,,,"));
+    QCOMPARE(kindOf(node), device ? QStringLiteral("device") : kind);
+    if (!device)
+        QVERIFY(home_->PrefsLines().contains("FileName="));
+}
+
+void TestFaults::chosenFileNotRegularChangesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("save");
+    for (const char* kind : {"fifo", "socket", "device"}) {
+        QTest::addRow("Load a %s", kind) << QString(kind) << false;
+        if (qstrcmp(kind, "device") != 0)
+            QTest::addRow("Save as onto a %s", kind) << QString(kind) << true;
+    }
+}
+
+void TestFaults::chosenFileNotRegularChangesNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, save);
+    const QString good = home_->Path() + "/good.voyacal";
+    writeBytes(good, oldLine);
+    const QString node = makeNode(kind, home_->Path() + "/other.voyacal");
+    QVERIFY(!node.isEmpty());
+    const std::optional<QByteArray> report = RunInChild({}, [&] {
+        MainWindow* window = Shared::MainWindow();
+        window->LoadFile(good);
+        MessageBoxAnswers messages;
+        messages.Queue("OK");
+        FileDialogAnswers answers;
+        answers.Queue(node);
+        QTest::mouseClick(save ? window->btnSave() : window->btnLoad(), Qt::LeftButton);
+        return messagesOf(messages) + '#' + stateOf(*window);
+    });
+    QVERIFY(report);
+    QCOMPARE(*report, (save ? "Unable to create the file.#" : "#") + good.toUtf8() +
+                          "|good|150,5,100,,,,,,,,");
+    QCOMPARE(kindOf(node), kind);
+    QCOMPARE(readBytes(good), oldLine);
+}
+
+void TestFaults::preferencesNotRegularStoreNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestFaults::preferencesNotRegularStoreNothing()
+{
+    QFETCH(QString, kind);
+    QDir().mkpath(home_->DataFolder());
+    QVERIFY(!makeNode(kind, home_->PrefsPath()).isEmpty());
+    const std::optional<QByteArray> report = RunInChild({}, [&] {
+        Shared::App()->RaiseOpen();
+        MainWindow* window = Shared::MainWindow();
+        const QByteArray opened =
+            stateOf(*window) + '|' + (window->cbLoadLast()->isChecked() ? "ticked" : "clear");
+        window->close();
+        return opened;
+    });
+    QVERIFY(report);
+    QCOMPARE(*report, QByteArray("|No file loaded.|,,,,,,,,,,|clear"));
+    QCOMPARE(kindOf(home_->PrefsPath()), kind);
+    QCOMPARE(entriesOf(home_->DataFolder()), QStringList{QFileInfo(home_->PrefsPath()).fileName()});
+}
+
+void TestFaults::manyTabsLoadInLittleMemory()
+{
+#ifdef VOYA_SANITIZED
+    QSKIP("a sanitizer's own reservations leave no room for a memory limit");
+#endif
+    // As long a first line as the reader takes, all TABs: about 16.7 million fields.
+    const QString path = home_->Path() + "/tabs.voyacal";
+    writeBytes(path, QByteArray(CalcFile::MaxLineBytes, '\t'));
+    const std::optional<QByteArray> report = RunInChild({-1, 192 * 1024 * 1024}, [&] {
+        MainWindow* window = Shared::MainWindow();
+        MessageBoxAnswers messages;
+        FileDialogAnswers answers;
+        answers.Queue(path);
+        QTest::mouseClick(window->btnLoad(), Qt::LeftButton);
+        return messagesOf(messages) + '#' + stateOf(*window);
+    });
+    QVERIFY(report);
+    QCOMPARE(*report, "#" + path.toUtf8() + "|tabs|,,,,,,,,,,");
+}
+
+void TestFaults::writableFileInReadOnlyFolder_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("Save as onto a writable file") << "existing";
+    QTest::newRow("Save as of a new file") << "new";
+    QTest::newRow("preferences") << "preferences";
+}
+
+void TestFaults::writableFileInReadOnlyFolder()
+{
+    QFETCH(QString, what);
+    const bool prefs = what == "preferences";
+    const QString folder = prefs ? home_->DataFolder() : home_->Path() + "/locked";
+    const QString path = prefs ? home_->PrefsPath() : folder + "/trip.voyacal";
+    QDir().mkpath(folder);
+    if (what != "new")
+        writeBytes(path, prefs ? oldPrefs : oldLine);
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const std::optional<QByteArray> report = RunInChild({-1, -1, true}, [&] {
+        if (prefs) {
+            SetPref(PrefKey::X, QStringLiteral("123"));
+            return QByteArray();
+        }
+        MainWindow* window = Shared::MainWindow();
+        QTest::keyClicks(window->edPPL1(), "99");
+        MessageBoxAnswers messages;
+        messages.Queue("OK");
+        FileDialogAnswers answers;
+        answers.Queue(path);
+        QTest::mouseClick(window->btnSave(), Qt::LeftButton);
+        return messagesOf(messages);
+    });
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(report);
+    if (prefs) {
+        QCOMPARE(readBytes(path), QByteArray(oldPrefs).replace("X=10", "X=123"));
+    } else if (what == "new") {
+        QCOMPARE(*report, QByteArray("Unable to create the file."));
+        QCOMPARE(kindOf(path), QStringLiteral("missing"));
+    } else {
+        QCOMPARE(*report, QByteArray());
+        QCOMPARE(readBytes(path), "99" + QByteArray(10, '\t') + NativeLineEnd);
+    }
+    QCOMPARE(entriesOf(folder), QStringList{QFileInfo(path).fileName()}.mid(what == "new"));
+}
+
+VOYA_TEST_MAIN(TestFaults)
+#include "tst_faults.moc"
