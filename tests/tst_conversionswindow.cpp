@@ -204,8 +204,18 @@ void TestConversionsWindow::conversions_data()
                                            << "117.6" << false << "2 L/100KM"
                                            << "MPG";
     QTest::newRow("MPG to L/100KM, in double") << "btnConv1"
-                                               << "3" << true << "94.16666666666667 L/100KM"
+                                               << "3" << true << "94.1666666666667 L/100KM"
                                                << "MPG";
+    QTest::newRow("MPG to L/100KM, seventeen digits below one")
+        << "btnConv1"
+        << "565.01" << true << "0.499991150599104 L/100KM"
+        << "MPG";
+    QTest::newRow("MPG to L/100KM, smallest fixed") << "btnConv1"
+                                                    << "282500000" << true << "0.000001 L/100KM"
+                                                    << "MPG";
+    QTest::newRow("MPG to L/100KM, 1e15") << "btnConv1"
+                                          << "2.825e-13" << true << "1e+15 L/100KM"
+                                          << "MPG";
     QTest::newRow("MPG to L/100KM, negative") << "btnConv1"
                                               << "-40" << true << "-7.0625 L/100KM"
                                               << "MPG";
@@ -222,7 +232,7 @@ void TestConversionsWindow::conversions_data()
                                           << "5.88" << false << "40 MPG"
                                           << "L/100KM";
     QTest::newRow("L/100KM to MPG, in double") << "btnConv11"
-                                               << "7" << true << "40.357142857142854 MPG"
+                                               << "7" << true << "40.3571428571429 MPG"
                                                << "L/100KM";
     QTest::newRow("L/100KM to MPG, empty") << "btnConv11"
                                            << "" << true << "inf MPG"
@@ -243,6 +253,9 @@ void TestConversionsWindow::conversions_data()
     QTest::newRow("MPL to MPG, beyond single range") << "PushButton1"
                                                      << "1e300" << true << "inf Miles Per Gallon"
                                                      << "Miles Per Litre";
+    QTest::newRow("MPG to MPL, negative") << "PushButton2"
+                                          << "-40" << true << "-8.79894412670479 Miles Per Litre"
+                                          << "Miles Per Gallon";
     QTest::newRow("MPG to MPL, 9.092") << "PushButton2"
                                        << "9.092" << true << "2 Miles Per Litre"
                                        << "Miles Per Gallon";
@@ -250,18 +263,22 @@ void TestConversionsWindow::conversions_data()
                                        << "37.85" << false << "10 Miles Per Litre"
                                        << "Miles Per Gallon";
     QTest::newRow("MPG to MPL, in double") << "PushButton2"
-                                           << "1" << true << "0.21997360316761988 Miles Per Litre"
+                                           << "1" << true << "0.21997360316762 Miles Per Litre"
                                            << "Miles Per Gallon";
 
-    both("Kilometers to Miles, single input", "PushButton3", "160.9344", "100.0000015321897 Miles",
+    both("Kilometers to Miles, single input", "PushButton3", "160.9344", "100.00000153219 Miles",
          "Kilometers");
-    both("Kilometers to Miles, double result", "PushButton3", "100", "62.13711922373339 Miles",
+    both("Kilometers to Miles, double result", "PushButton3", "100", "62.1371192237334 Miles",
          "Kilometers");
-    both("Kilometers to Miles, negative", "PushButton3", "-5", "-3.1068559611866697 Miles",
+    both("Kilometers to Miles, negative", "PushButton3", "-5", "-3.10685596118667 Miles",
          "Kilometers");
+    both("Miles to Kilometers, seventeen digits", "PushButton4", "1.01", "1.62543744 Kilometers",
+         "Miles");
+    both("Miles to Kilometers, just under 1e15", "PushButton4", "621371192237000",
+         "999999999999463 Kilometers", "Miles");
     both("Miles to Kilometers, 62.5", "PushButton4", "62.5", "100.584 Kilometers", "Miles");
-    both("Miles to Kilometers, double input", "PushButton4", "0.1",
-         "0.16093440000000003 Kilometers", "Miles");
+    both("Miles to Kilometers, double input", "PushButton4", "0.1", "0.1609344 Kilometers",
+         "Miles");
 
     QTest::newRow("BHP to PS, 100") << "PushButton5"
                                     << "100" << true << "101.39 PS"
@@ -343,6 +360,9 @@ void TestConversionsWindow::copy_data()
         << "40 MPG = 7.0625 L/100KM" + eol;
     QTest::newRow("empty field converted")
         << true << QStringList{"btnConv1"} << " MPG = inf L/100KM" + eol;
+    QTest::newRow("result without binary noise")
+        << true << QStringList{"edValue3=1.01", "PushButton4"}
+        << "1.01 Miles = 1.62543744 Kilometers" + eol;
     QTest::newRow("text kept as typed") << true << QStringList{"edValue2=12,5", "PushButton1"}
                                         << "12,5 Miles Per Litre = 56.825 Miles Per Gallon" + eol;
     QTest::newRow("every row, in row order")
@@ -357,8 +377,8 @@ void TestConversionsWindow::copy_data()
                                "edValue3=100", "PushButton3", "edValue4=100",  "PushButton5",
                                "edValue5=100", "PushButton7"}
         << "40 MPG = 7.0625 L/100KM" + eol + "12.5 Miles Per Litre = 56.825 Miles Per Gallon" +
-               eol + "100 Kilometers = 62.13711922373339 Miles" + eol + "100 BHP = 101.39 PS" +
-               eol + "100 lbf/ft = 135.58 Nm" + eol;
+               eol + "100 Kilometers = 62.1371192237334 Miles" + eol + "100 BHP = 101.39 PS" + eol +
+               "100 lbf/ft = 135.58 Nm" + eol;
 }
 
 void TestConversionsWindow::copy()
