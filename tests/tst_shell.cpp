@@ -44,6 +44,7 @@ private slots:
     void bookmarkStoreIsInert();
     void menuBarIsSharedAndBuiltOnce();
     void menuEntries();
+    void separatorsAreBareLines();
     void resetItemHiddenAfterOpen();
     void editItemsActOnFocusedField();
     void editItemsEnableThemselves();
@@ -228,8 +229,7 @@ void TestShell::menuEntries()
         QVERIFY2(item, entry.name);
         const bool separator = qstrcmp(entry.caption, "-") == 0;
         QCOMPARE(item->isSeparator(), separator);
-        if (!separator)
-            QCOMPARE(item->text(), QString::fromUtf8(entry.caption));
+        QCOMPARE(item->text(), separator ? QString() : QString::fromUtf8(entry.caption));
         QCOMPARE(item->shortcut(), QKeySequence(QString::fromLatin1(entry.shortcut)));
         order[entry.menu] << entry.name;
     }
@@ -243,6 +243,31 @@ void TestShell::menuEntries()
     }
     QVERIFY(qobject_cast<QuitMenuItem*>(bar->findChild<QAction*>("FileQuit")));
     QCOMPARE(bar->findChild<QAction*>("FileQuit")->menuRole(), QAction::QuitRole);
+}
+
+void TestShell::separatorsAreBareLines()
+{
+    auto* edit = Shared::MenuBar1()->findChild<QMenu*>("EditMenu");
+    QVERIFY(edit);
+    // The same entries, with separators made the plain way.
+    QMenu plain;
+    int separators = 0;
+    for (QAction* action : edit->actions()) {
+        if (action->isSeparator()) {
+            plain.addSeparator();
+            ++separators;
+        } else {
+            plain.addAction(action->text())->setShortcut(action->shortcut());
+        }
+    }
+    QCOMPARE(separators, 2);
+    for (QMenu* menu : {edit, &plain}) {
+        menu->popup(QPoint(20, 20));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+    }
+    QCOMPARE(edit->height(), plain.height());
+    edit->hide();
+    plain.hide();
 }
 
 void TestShell::resetItemHiddenAfterOpen()
