@@ -105,7 +105,7 @@ void ConversionsWindow::BindControlEvents()
 
 void ConversionsWindow::Event_Open()
 {
-    for (QLabel* result : results_)
+    for (ElidingLabel* result : results_)
         result->setText(QString());
 }
 

@@ -38,27 +38,27 @@ public:
     QLabel* StaticText1() const { return ui_.StaticText1; }
     QLineEdit* edValue1() const { return ui_.edValue1; }
     QPushButton* btnConv1() const { return ui_.btnConv1; }
-    QLabel* stResult1() const { return ui_.stResult1; }
+    ElidingLabel* stResult1() const { return ui_.stResult1; }
     QPushButton* btnClose() const { return ui_.btnClose; }
     QPushButton* btnCopy() const { return ui_.btnCopy; }
     QPushButton* PushButton1() const { return ui_.PushButton1; }
     QPushButton* PushButton2() const { return ui_.PushButton2; }
-    QLabel* stResult2() const { return ui_.stResult2; }
+    ElidingLabel* stResult2() const { return ui_.stResult2; }
     QLineEdit* edValue2() const { return ui_.edValue2; }
     QLabel* StaticText5() const { return ui_.StaticText5; }
     QPushButton* PushButton3() const { return ui_.PushButton3; }
     QPushButton* PushButton4() const { return ui_.PushButton4; }
     QLabel* StaticText6() const { return ui_.StaticText6; }
-    QLabel* stResult3() const { return ui_.stResult3; }
+    ElidingLabel* stResult3() const { return ui_.stResult3; }
     QLineEdit* edValue3() const { return ui_.edValue3; }
     QLabel* StaticText8() const { return ui_.StaticText8; }
     QPushButton* PushButton5() const { return ui_.PushButton5; }
     QPushButton* PushButton6() const { return ui_.PushButton6; }
-    QLabel* stResult4() const { return ui_.stResult4; }
+    ElidingLabel* stResult4() const { return ui_.stResult4; }
     QLineEdit* edValue4() const { return ui_.edValue4; }
     QPushButton* PushButton7() const { return ui_.PushButton7; }
     QPushButton* PushButton8() const { return ui_.PushButton8; }
-    QLabel* stResult5() const { return ui_.stResult5; }
+    ElidingLabel* stResult5() const { return ui_.stResult5; }
     QLineEdit* edValue5() const { return ui_.edValue5; }
     QLabel* StaticText9() const { return ui_.StaticText9; }
     QLabel* StaticText2() const { return ui_.StaticText2; }
@@ -100,7 +100,8 @@ private:
 
     Ui::ConversionsWindow ui_;
     std::array<QLineEdit*, RowCount> inputs_{};
-    std::array<QLabel*, RowCount> results_{};
+    // As their own class, whose setText keeps a shortened result's tooltip in step.
+    std::array<ElidingLabel*, RowCount> results_{};
     std::array<QString, RowCount> sources_;
     // The field text each row's last conversion read, which its copied line states.
     std::array<QString, RowCount> convertedInputs_;

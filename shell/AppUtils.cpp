@@ -44,7 +44,7 @@ QAbstractButton* showMessage(QMessageBox::Icon icon, const DialogButtons& button
         box.addButton(buttons.action, question ? QMessageBox::YesRole : QMessageBox::AcceptRole);
     if (question)
         box.addButton(buttons.alternate, QMessageBox::NoRole);
-    box.setWindowTitle(QStringLiteral("Voya"));
+    box.setWindowTitle(QString::fromLatin1(SiteInfo::ProductName));
     box.setText(message);
     box.setInformativeText(explanation);
     box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);

@@ -2,6 +2,7 @@
 
 #include "DialogSeam.h"
 #include "EditCommands.h"
+#include "SiteInfo.h"
 
 #include <QMenuBar>
 #include <QMessageBox>
@@ -194,7 +195,8 @@ void HandleUnhandledException(std::exception_ptr failure)
         state().handlingFailure = true;
         QMessageBox box;
         box.setIcon(QMessageBox::Critical);
-        box.setWindowTitle(QGuiApplication::applicationDisplayName());
+        // Titled like the program's own dialogs; the display name is the executable's.
+        box.setWindowTitle(QString::fromLatin1(SiteInfo::ProductName));
         box.setText(QObject::tr("An unexpected error occurred, and the application will close."));
         box.setInformativeText(what);
         box.addButton(QObject::tr("OK"), QMessageBox::AcceptRole);

@@ -20,9 +20,12 @@ struct ItemSpec {
 void setUp(QAction* item, const ItemSpec& spec)
 {
     item->setObjectName(QLatin1String(spec.name));
-    item->setText(QString::fromUtf8(spec.caption));
+    // The caption "-" only marks a separator: as its text it would be drawn as a section
+    // label beside the line.
     if (qstrcmp(spec.caption, "-") == 0)
         item->setSeparator(true);
+    else
+        item->setText(QString::fromUtf8(spec.caption));
     item->setVisible(true);
     if (spec.shortcut)
         item->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));

@@ -19,19 +19,50 @@ bool isSeparator(QChar c)
     return c == QLatin1Char('.') || c == QLatin1Char(',');
 }
 
-template <typename T> QString plain(T value, T smallest, T largest)
+QString notFinite(double value)
 {
     if (std::isnan(value))
         return QStringLiteral("nan");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
-    const T magnitude = std::fabs(value);
-    const bool ordinary = magnitude == 0 || (magnitude >= smallest && magnitude < largest);
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value,
-                      ordinary ? std::chars_format::fixed : std::chars_format::scientific);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
+    return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+}
+
+// Ordinary magnitudes are written without an exponent.
+constexpr int SmallestFixedExponent = -6; // 1e-6
+constexpr int LargestFixedExponent = 14;  // below 1e15
+
+// Significant digits are a double's reliable precision: more would show the binary
+// rounding of a decimal input (0.9890000000000001 for 98.9 / 100).
+constexpr int DoubleDigits = 15;
+
+// Writes digits d1 d2 ... dn with the value d1.d2...dn times ten to the exponent.
+QString placeDigits(bool negative, const char* digits, int count, int exponent)
+{
+    QString text;
+    text.reserve(count + 24);
+    if (negative)
+        text += QLatin1Char('-');
+    if (exponent < SmallestFixedExponent || exponent > LargestFixedExponent) {
+        text += QLatin1Char(digits[0]);
+        if (count > 1)
+            text += QLatin1Char('.') + QLatin1StringView(digits + 1, count - 1);
+        // As the exponent form of to_chars writes it: a sign and at least two digits.
+        text += exponent < 0 ? QStringLiteral("e-") : QStringLiteral("e+");
+        const int size = exponent < 0 ? -exponent : exponent;
+        if (size < 10)
+            text += QLatin1Char('0');
+        text += QString::number(size);
+    } else if (exponent < 0) {
+        text += QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) +
+                QLatin1StringView(digits, count);
+    } else {
+        const int whole = exponent + 1;
+        text += QLatin1StringView(digits, std::min(count, whole));
+        if (count < whole)
+            text += QString(whole - count, QLatin1Char('0'));
+        else if (count > whole)
+            text += QLatin1Char('.') + QLatin1StringView(digits + whole, count - whole);
+    }
+    return text;
 }
 
 // Adds one unit in the last place to digits with a point and an optional sign, in a
@@ -160,12 +191,39 @@ double TextToNumber(QStringView text)
 
 QString PlainText(double value)
 {
-    return plain(value, 1e-6, 1e15);
+    if (!std::isfinite(value))
+        return notFinite(value);
+    if (value == 0)
+        return std::signbit(value) ? QStringLiteral("-0") : QStringLiteral("0");
+    // "d.dddddddddddddde-xx": the value rounded once to its 15 significant digits.
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                       std::chars_format::scientific, DoubleDigits - 1);
+    char digits[DoubleDigits];
+    digits[0] = buffer[0];
+    std::memcpy(digits + 1, buffer + 2, DoubleDigits - 1);
+    const char* e = buffer + 2 + (DoubleDigits - 1);
+    int exponent = 0;
+    std::from_chars(e + 2, written.ptr, exponent);
+    if (e[1] == '-')
+        exponent = -exponent;
+    int count = DoubleDigits;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    return placeDigits(value < 0, digits, count, exponent);
 }
 
 QString PlainText(float value)
 {
-    return plain(value, 1e-6f, 1e15f);
+    if (!std::isfinite(value))
+        return notFinite(value);
+    const float magnitude = std::fabs(value);
+    const bool ordinary = magnitude == 0 || (magnitude >= 1e-6f && magnitude < 1e15f);
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value,
+                      ordinary ? std::chars_format::fixed : std::chars_format::scientific);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
 namespace {

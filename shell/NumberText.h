@@ -13,9 +13,11 @@
 // range gives an infinity.
 double TextToNumber(QStringView text);
 
-// The shortest digits that read back to the same value in the value's own precision;
-// whole numbers without a point (400), the exponent form only for very large or small
-// magnitudes; "inf", "-inf" and "nan" for values that are not finite.
+// A double rounded to 15 significant digits, the precision it carries reliably, with
+// trailing zeros dropped (98.9 / 100 gives 0.989); a float as the shortest digits that
+// read back to the same float. Both: whole numbers without a point (400), the exponent
+// form only outside 1e-6 to 1e15 in magnitude (1.5e-09, 2e+20); "inf", "-inf" and "nan"
+// for values that are not finite.
 QString PlainText(double value);
 QString PlainText(float value);
 

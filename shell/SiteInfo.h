@@ -5,6 +5,9 @@
 
 namespace SiteInfo {
 
+// The program's name, which every dialog has as its title.
+inline constexpr char ProductName[] = "Voya";
+
 inline constexpr char ProductPage[] = "https://www.example.com/quenbrook/voya/";
 inline constexpr char Website[] = "https://www.example.com/quenbrook/";
 inline constexpr char SupportEmail[] = "support@example.com";

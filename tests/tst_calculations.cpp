@@ -222,6 +222,32 @@ void TestCalculations::copiedSentences_data()
         << 0 << int(Imperial) << QStringList{"145.9", "5", "100"}
         << "At £1.459 per litre, averaging 5 MPG over 100 miles: The journey would cost you "
            "£132.64 (£1.33 per mile), and you would get 20.00 gallons of fuel (90.92 litres)";
+    // The hint's own example price, and others whose quotient by 100 is no short double.
+    QTest::newRow("cost, price 98.9")
+        << 0 << int(Imperial) << QStringList{"98.9", "40", "100"}
+        << "At £0.989 per litre, averaging 40 MPG over 100 miles: The journey would cost you "
+           "£11.24 (£0.11 per mile), and you would get 2.50 gallons of fuel (11.36 litres)";
+    QTest::newRow("cost, price 150.2")
+        << 0 << int(Metric) << QStringList{"150.2", "40", "100"}
+        << "At $1.502 per litre, averaging 40 MPG over 100 miles: The journey would cost you "
+           "$14.22 ($0.14 per mile), and you would get 2.50 gallons of fuel (9.46 litres)";
+    QTest::newRow("mpg, price 129.9")
+        << 1 << int(Imperial) << QStringList{"129.9", "50", "350"}
+        << "When spending £50 at £1.299 per litre: You'll average 41.34 MPG, covering 350 miles "
+           "using 8.47 gallons of fuel (38.49 litres)";
+    QTest::newRow("per cost, price 249.55")
+        << 3 << int(Imperial) << QStringList{"249.55", "50", "40"}
+        << "When spending £50 at £2.4955 per litre: You'll get 4.41 gallons (20.04 litres), "
+           "enough for approximately 176.30 miles averaging 40 MPG";
+    QTest::newRow("cost, price needing fifteen digits")
+        << 0 << int(Imperial) << QStringList{"123.456789012345", "40", "100"}
+        << "At £1.23456789012345 per litre, averaging 40 MPG over 100 miles: The journey would "
+           "cost you £14.03 (£0.14 per mile), and you would get 2.50 gallons of fuel (11.36 "
+           "litres)";
+    QTest::newRow("cost, whole price")
+        << 0 << int(Imperial) << QStringList{"200", "40", "100"}
+        << "At £2 per litre, averaging 40 MPG over 100 miles: The journey would cost you £22.73 "
+           "(£0.23 per mile), and you would get 2.50 gallons of fuel (11.36 litres)";
     QTest::newRow("mpg") << 1 << int(Imperial) << QStringList{"125", "50", "350"}
                          << "When spending £50 at £1.25 per litre: You'll average 39.78 MPG, "
                             "covering 350 miles using 8.80 gallons of fuel (40.00 litres)";

@@ -1,5 +1,6 @@
 #include "App.h"
 #include "ConversionsWindow.h"
+#include "ElidingLabel.h"
 #include "MainWindow.h"
 #include "TestSupport.h"
 
@@ -23,12 +24,12 @@ const Control controls[] = {
     {"StaticText1", "QLabel", 20, 47, 359, 20, "Convert between MPG and Litres per 100 Kilometers"},
     {"edValue1", "QLineEdit", 400, 46, 98, 22, ""},
     {"btnConv1", "QPushButton", 20, 74, 130, 20, "MPG to L/100KM"},
-    {"stResult1", "QLabel", 304, 74, 194, 20, ""},
+    {"stResult1", "ElidingLabel", 304, 74, 194, 20, ""},
     {"btnClose", "QPushButton", 418, 383, 80, 20, "Close"},
     {"btnCopy", "QPushButton", 20, 383, 80, 20, "Copy"},
     {"PushButton1", "QPushButton", 144, 138, 110, 20, "MPL to MPG"},
     {"PushButton2", "QPushButton", 20, 138, 110, 20, "MPG to MPL"},
-    {"stResult2", "QLabel", 304, 138, 194, 20, ""},
+    {"stResult2", "ElidingLabel", 266, 138, 232, 20, ""},
     {"edValue2", "QLineEdit", 400, 105, 98, 22, ""},
     {"StaticText5", "QLabel", 20, 106, 359, 20,
      "Convert between Miles Per Gallon and Miles Per Litre"},
@@ -36,16 +37,16 @@ const Control controls[] = {
     {"PushButton4", "QPushButton", 20, 202, 130, 20, "Miles to Kilometers"},
     {"StaticText6", "QLabel", 20, 170, 373, 20,
      "Convert between Miles and Kilometers (and MPH <> KPH)"},
-    {"stResult3", "QLabel", 304, 202, 194, 20, ""},
+    {"stResult3", "ElidingLabel", 304, 202, 194, 20, ""},
     {"edValue3", "QLineEdit", 400, 169, 98, 22, ""},
     {"StaticText8", "QLabel", 20, 234, 198, 20, "Convert between BHP and PS"},
     {"PushButton5", "QPushButton", 20, 267, 100, 20, "BHP to PS"},
     {"PushButton6", "QPushButton", 132, 267, 100, 20, "PS to BHP"},
-    {"stResult4", "QLabel", 288, 267, 210, 20, ""},
+    {"stResult4", "ElidingLabel", 244, 267, 254, 20, ""},
     {"edValue4", "QLineEdit", 400, 233, 98, 22, ""},
     {"PushButton7", "QPushButton", 20, 333, 110, 20, "lbf/ft to Nm"},
     {"PushButton8", "QPushButton", 142, 333, 110, 20, "Nm to lbf/ft"},
-    {"stResult5", "QLabel", 276, 333, 222, 20, ""},
+    {"stResult5", "ElidingLabel", 264, 333, 234, 20, ""},
     {"edValue5", "QLineEdit", 400, 299, 98, 22, ""},
     {"StaticText9", "QLabel", 20, 300, 286, 20, "Convert torque between Lbf/ft and Nm"},
     {"StaticText2", "QLabel", 20, 14, 174, 20, "Conversion methods"},
@@ -125,6 +126,9 @@ private slots:
     void copy_data();
     void copy();
     void copyWithNoResultsWarns();
+    void resultsShownWholeOrShortened_data();
+    void resultsShownWholeOrShortened();
+    void largerFontShortensVisiblyAndCopiesWhole();
 
     void layout();
     void windowSettings();
@@ -204,8 +208,18 @@ void TestConversionsWindow::conversions_data()
                                            << "117.6" << false << "2 L/100KM"
                                            << "MPG";
     QTest::newRow("MPG to L/100KM, in double") << "btnConv1"
-                                               << "3" << true << "94.16666666666667 L/100KM"
+                                               << "3" << true << "94.1666666666667 L/100KM"
                                                << "MPG";
+    QTest::newRow("MPG to L/100KM, seventeen digits below one")
+        << "btnConv1"
+        << "565.01" << true << "0.499991150599104 L/100KM"
+        << "MPG";
+    QTest::newRow("MPG to L/100KM, smallest fixed") << "btnConv1"
+                                                    << "282500000" << true << "0.000001 L/100KM"
+                                                    << "MPG";
+    QTest::newRow("MPG to L/100KM, 1e15") << "btnConv1"
+                                          << "2.825e-13" << true << "1e+15 L/100KM"
+                                          << "MPG";
     QTest::newRow("MPG to L/100KM, negative") << "btnConv1"
                                               << "-40" << true << "-7.0625 L/100KM"
                                               << "MPG";
@@ -222,7 +236,7 @@ void TestConversionsWindow::conversions_data()
                                           << "5.88" << false << "40 MPG"
                                           << "L/100KM";
     QTest::newRow("L/100KM to MPG, in double") << "btnConv11"
-                                               << "7" << true << "40.357142857142854 MPG"
+                                               << "7" << true << "40.3571428571429 MPG"
                                                << "L/100KM";
     QTest::newRow("L/100KM to MPG, empty") << "btnConv11"
                                            << "" << true << "inf MPG"
@@ -243,6 +257,9 @@ void TestConversionsWindow::conversions_data()
     QTest::newRow("MPL to MPG, beyond single range") << "PushButton1"
                                                      << "1e300" << true << "inf Miles Per Gallon"
                                                      << "Miles Per Litre";
+    QTest::newRow("MPG to MPL, negative") << "PushButton2"
+                                          << "-40" << true << "-8.79894412670479 Miles Per Litre"
+                                          << "Miles Per Gallon";
     QTest::newRow("MPG to MPL, 9.092") << "PushButton2"
                                        << "9.092" << true << "2 Miles Per Litre"
                                        << "Miles Per Gallon";
@@ -250,18 +267,22 @@ void TestConversionsWindow::conversions_data()
                                        << "37.85" << false << "10 Miles Per Litre"
                                        << "Miles Per Gallon";
     QTest::newRow("MPG to MPL, in double") << "PushButton2"
-                                           << "1" << true << "0.21997360316761988 Miles Per Litre"
+                                           << "1" << true << "0.21997360316762 Miles Per Litre"
                                            << "Miles Per Gallon";
 
-    both("Kilometers to Miles, single input", "PushButton3", "160.9344", "100.0000015321897 Miles",
+    both("Kilometers to Miles, single input", "PushButton3", "160.9344", "100.00000153219 Miles",
          "Kilometers");
-    both("Kilometers to Miles, double result", "PushButton3", "100", "62.13711922373339 Miles",
+    both("Kilometers to Miles, double result", "PushButton3", "100", "62.1371192237334 Miles",
          "Kilometers");
-    both("Kilometers to Miles, negative", "PushButton3", "-5", "-3.1068559611866697 Miles",
+    both("Kilometers to Miles, negative", "PushButton3", "-5", "-3.10685596118667 Miles",
          "Kilometers");
+    both("Miles to Kilometers, seventeen digits", "PushButton4", "1.01", "1.62543744 Kilometers",
+         "Miles");
+    both("Miles to Kilometers, just under 1e15", "PushButton4", "621371192237000",
+         "999999999999463 Kilometers", "Miles");
     both("Miles to Kilometers, 62.5", "PushButton4", "62.5", "100.584 Kilometers", "Miles");
-    both("Miles to Kilometers, double input", "PushButton4", "0.1",
-         "0.16093440000000003 Kilometers", "Miles");
+    both("Miles to Kilometers, double input", "PushButton4", "0.1", "0.1609344 Kilometers",
+         "Miles");
 
     QTest::newRow("BHP to PS, 100") << "PushButton5"
                                     << "100" << true << "101.39 PS"
@@ -343,6 +364,9 @@ void TestConversionsWindow::copy_data()
         << "40 MPG = 7.0625 L/100KM" + eol;
     QTest::newRow("empty field converted")
         << true << QStringList{"btnConv1"} << " MPG = inf L/100KM" + eol;
+    QTest::newRow("result without binary noise")
+        << true << QStringList{"edValue3=1.01", "PushButton4"}
+        << "1.01 Miles = 1.62543744 Kilometers" + eol;
     QTest::newRow("text kept as typed") << true << QStringList{"edValue2=12,5", "PushButton1"}
                                         << "12,5 Miles Per Litre = 56.825 Miles Per Gallon" + eol;
     QTest::newRow("every row, in row order")
@@ -357,8 +381,8 @@ void TestConversionsWindow::copy_data()
                                "edValue3=100", "PushButton3", "edValue4=100",  "PushButton5",
                                "edValue5=100", "PushButton7"}
         << "40 MPG = 7.0625 L/100KM" + eol + "12.5 Miles Per Litre = 56.825 Miles Per Gallon" +
-               eol + "100 Kilometers = 62.13711922373339 Miles" + eol + "100 BHP = 101.39 PS" +
-               eol + "100 lbf/ft = 135.58 Nm" + eol;
+               eol + "100 Kilometers = 62.1371192237334 Miles" + eol + "100 BHP = 101.39 PS" + eol +
+               "100 lbf/ft = 135.58 Nm" + eol;
 }
 
 void TestConversionsWindow::copy()
@@ -402,6 +426,124 @@ void TestConversionsWindow::copyWithNoResultsWarns()
     QCOMPARE(shown.parent.data(), static_cast<QWidget*>(window));
     QCOMPARE(shown.modality, Qt::WindowModal);
     QVERIFY(window->isVisible());
+}
+
+void TestConversionsWindow::resultsShownWholeOrShortened_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("uk");
+    QTest::addColumn<bool>("whole"); // at this platform's default font
+
+    // The widest result of each conversion over inputs 1.00 to 1000.00, and the inputs
+    // whose leading digits the narrower labels cut off.
+    QTest::newRow("MPG to L/100KM, widest") << "btnConv1"
+                                            << "282.51" << true << true;
+    QTest::newRow("MPG to L/100KM, widest, metric") << "btnConv1"
+                                                    << "235.21" << false << true;
+    QTest::newRow("MPG to L/100KM, 565.01") << "btnConv1"
+                                            << "565.01" << true << true;
+    QTest::newRow("L/100KM to MPG, widest") << "btnConv11"
+                                            << "282.51" << true << true;
+    QTest::newRow("MPL to MPG, widest") << "PushButton1"
+                                        << "2.36" << true << true;
+    QTest::newRow("MPL to MPG, widest, metric") << "PushButton1"
+                                                << "2.90" << false << true;
+    QTest::newRow("MPG to MPL, widest") << "PushButton2"
+                                        << "1.01" << true << true;
+    QTest::newRow("MPG to MPL, widest, metric") << "PushButton2"
+                                                << "1.00" << false << true;
+    QTest::newRow("MPG to MPL, 1") << "PushButton2"
+                                   << "1" << true << true;
+    QTest::newRow("MPG to MPL, negative") << "PushButton2"
+                                          << "-40" << true << true;
+    QTest::newRow("Kilometers to Miles, widest") << "PushButton3"
+                                                 << "1.00" << true << true;
+    QTest::newRow("Miles to Kilometers, widest") << "PushButton4"
+                                                 << "621.38" << true << true;
+    QTest::newRow("Miles to Kilometers, 1.01") << "PushButton4"
+                                               << "1.01" << true << true;
+    QTest::newRow("BHP to PS, widest") << "PushButton5"
+                                       << "986.32" << true << true;
+    QTest::newRow("PS to BHP, widest, metric") << "PushButton6"
+                                               << "1000.00" << false << true;
+    QTest::newRow("lbf/ft to Nm, widest") << "PushButton7"
+                                          << "737.56" << true << true;
+    QTest::newRow("Nm to lbf/ft, widest") << "PushButton8"
+                                          << "135.58" << true << true;
+    // Tiny or huge inputs give results no label of this width holds.
+    QTest::newRow("MPG to L/100KM, exponent form") << "btnConv1"
+                                                   << "-282500000.123" << true << false;
+    QTest::newRow("MPG to MPL, tiny") << "PushButton2"
+                                      << "-0.00001" << true << false;
+    QTest::newRow("Kilometers to Miles, tiny") << "PushButton3"
+                                               << "-0.00000175" << true << false;
+    QTest::newRow("lbf/ft to Nm, huge") << "PushButton7"
+                                        << "1e300" << true << false;
+}
+
+void TestConversionsWindow::resultsShownWholeOrShortened()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, input);
+    QFETCH(bool, uk);
+    QFETCH(bool, whole);
+
+    ConversionsWindow* window = open(uk);
+    const int row = rowOf(button);
+    QTest::keyClicks(field(window, row), input);
+    QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
+
+    auto* label = qobject_cast<ElidingLabel*>(result(window, row));
+    QVERIFY(label);
+    const QString full = label->text();
+    const QString shown = label->shownText();
+    const QFontMetrics metrics = label->fontMetrics();
+    const int room = label->contentsRect().width();
+    QVERIFY(!full.isEmpty());
+    QVERIFY2(metrics.horizontalAdvance(shown) <= room, qPrintable(shown));
+    if (whole) {
+        QCOMPARE(shown, full);
+        QCOMPARE(label->toolTip(), QString());
+    } else {
+        // Visibly shortened at the start, the unit kept; the whole text one hover away.
+        QVERIFY2(shown.startsWith(QStringLiteral("…")), qPrintable(shown));
+        QVERIFY(shown.size() > 1);
+        QVERIFY(full.endsWith(shown.mid(1)));
+        QCOMPARE(label->toolTip(), full);
+    }
+}
+
+void TestConversionsWindow::largerFontShortensVisiblyAndCopiesWhole()
+{
+    // A larger system font, in place before the window is built.
+    const QFont systemFont = QApplication::font();
+    QFont larger = systemFont;
+    larger.setPixelSize(20);
+    QApplication::setFont(larger);
+    struct Restore {
+        QFont font;
+        ~Restore() { QApplication::setFont(font); }
+    } restore{systemFont};
+    ConversionsWindow* window = open();
+    ElidingLabel* label = window->stResult2();
+    QCOMPARE(label->font().pixelSize(), 20);
+
+    typeInto(window->edValue2(), "1");
+    QTest::mouseClick(window->PushButton2(), Qt::LeftButton);
+    const QString full = QStringLiteral("0.21997360316762 Miles Per Litre");
+    QCOMPARE(label->text(), full);
+    QVERIFY(label->shownText().startsWith(QStringLiteral("…")));
+    QCOMPARE(label->toolTip(), full);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::mouseClick(window->btnCopy(), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "1 Miles Per Gallon = " + full + eol);
+
+    // A result that fits again shows whole, with no tooltip left behind.
+    typeInto(window->edValue2(), "9.092");
+    QTest::mouseClick(window->PushButton2(), Qt::LeftButton);
+    QCOMPARE(label->shownText(), QStringLiteral("2 Miles Per Litre"));
+    QCOMPARE(label->toolTip(), QString());
 }
 
 void TestConversionsWindow::layout()

@@ -75,14 +75,36 @@ void TestNumberText::plainDouble_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("whole") << 400.0 << "400";
     QTest::newRow("price") << 145.9 / 100 << "1.459";
+    // Prices whose shortest round-trip digits run to 16 or 17.
+    QTest::newRow("price 98.9") << 98.9 / 100 << "0.989";
+    QTest::newRow("price 129.9") << 129.9 / 100 << "1.299";
+    QTest::newRow("price 249.55") << 249.55 / 100 << "2.4955";
+    QTest::newRow("price 150.2") << 150.2 / 100 << "1.502";
+    QTest::newRow("sum of tenths") << 0.1 + 0.2 << "0.3";
+    QTest::newRow("miles to kilometres") << 1.609344 * 1.01 << "1.62543744";
+    QTest::newRow("sixteen digits") << 100.0000015321897 << "100.00000153219";
+    QTest::newRow("kilometres from a single") << double(160.9344f) / 1.609344 << "100.00000153219";
+    QTest::newRow("seventeen digits, below one") << 282.5 / 565.01 << "0.499991150599104";
+    QTest::newRow("fifteen digits kept") << 123456789012345.0 << "123456789012345";
+    QTest::newRow("fifteen digits below one") << 0.123456789012345 << "0.123456789012345";
+    QTest::newRow("rounds up to a whole number") << 0.99999999999999989 << "1";
+    QTest::newRow("next double after one") << 1.0000000000000002 << "1";
     QTest::newRow("half") << 1.5 << "1.5";
     QTest::newRow("zero") << 0.0 << "0";
     QTest::newRow("negative") << -7.0625 << "-7.0625";
+    QTest::newRow("negative, rounded") << -1.609344 * 1.01 << "-1.62543744";
     QTest::newRow("no exponent for ordinary sizes") << 100000.0 << "100000";
-    QTest::newRow("shortest digits") << 100.0000015321897 << "100.0000015321897";
     QTest::newRow("small") << 0.000125 << "0.000125";
+    QTest::newRow("smallest fixed") << 1e-6 << "0.000001";
+    QTest::newRow("just below the smallest fixed") << 9.99e-7 << "9.99e-07";
+    QTest::newRow("just under 1e15") << 999999999999999.0 << "999999999999999";
+    QTest::newRow("rounds up to 1e15") << 999999999999999.9 << "1e+15";
+    QTest::newRow("1e15") << 1e15 << "1e+15";
     QTest::newRow("very small") << 1.5e-9 << "1.5e-09";
     QTest::newRow("very large") << 2e20 << "2e+20";
+    QTest::newRow("very large, rounded") << 1.2345678901234567e20 << "1.23456789012346e+20";
+    QTest::newRow("three exponent digits") << 1.7976931348623157e308 << "1.79769313486232e+308";
+    QTest::newRow("smallest denormal") << 4.9406564584124654e-324 << "4.94065645841247e-324";
     QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "inf";
     QTest::newRow("negative infinite") << -std::numeric_limits<double>::infinity() << "-inf";
     QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "nan";
@@ -103,6 +125,8 @@ void TestNumberText::plainFloat_data()
     QTest::newRow("single 56.825") << 56.825f << "56.825";
     QTest::newRow("whole") << 400.0f << "400";
     QTest::newRow("single digits, not double ones") << 10.0f * 3.785f << "37.850002";
+    QTest::newRow("single 1.1 times 4.546") << 1.1f * 4.546f << "5.0006003";
+    QTest::newRow("small single") << 1.5e-9f << "1.5e-09";
     QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << "inf";
 }
 

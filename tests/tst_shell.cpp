@@ -28,6 +28,20 @@ struct Entry {
 
 } // namespace
 
+namespace {
+
+// An Edit item as the Edit menu shows it: the states are worked out as the menu opens,
+// from the field that has the focus.
+QAction* editItemAsMenuOpens(const char* name)
+{
+    auto* menu = Shared::MenuBar1()->findChild<QMenu*>("EditMenu");
+    menu->popup(QPoint());
+    menu->hide();
+    return Shared::MenuBar1()->findChild<QAction*>(name);
+}
+
+} // namespace
+
 class TestShell : public QObject {
     Q_OBJECT
 
@@ -44,6 +58,7 @@ private slots:
     void bookmarkStoreIsInert();
     void menuBarIsSharedAndBuiltOnce();
     void menuEntries();
+    void separatorsAreBareLines();
     void resetItemHiddenAfterOpen();
     void editItemsActOnFocusedField();
     void editItemsEnableThemselves();
@@ -228,8 +243,7 @@ void TestShell::menuEntries()
         QVERIFY2(item, entry.name);
         const bool separator = qstrcmp(entry.caption, "-") == 0;
         QCOMPARE(item->isSeparator(), separator);
-        if (!separator)
-            QCOMPARE(item->text(), QString::fromUtf8(entry.caption));
+        QCOMPARE(item->text(), separator ? QString() : QString::fromUtf8(entry.caption));
         QCOMPARE(item->shortcut(), QKeySequence(QString::fromLatin1(entry.shortcut)));
         order[entry.menu] << entry.name;
     }
@@ -243,6 +257,31 @@ void TestShell::menuEntries()
     }
     QVERIFY(qobject_cast<QuitMenuItem*>(bar->findChild<QAction*>("FileQuit")));
     QCOMPARE(bar->findChild<QAction*>("FileQuit")->menuRole(), QAction::QuitRole);
+}
+
+void TestShell::separatorsAreBareLines()
+{
+    auto* edit = Shared::MenuBar1()->findChild<QMenu*>("EditMenu");
+    QVERIFY(edit);
+    // The same entries, with separators made the plain way.
+    QMenu plain;
+    int separators = 0;
+    for (QAction* action : edit->actions()) {
+        if (action->isSeparator()) {
+            plain.addSeparator();
+            ++separators;
+        } else {
+            plain.addAction(action->text())->setShortcut(action->shortcut());
+        }
+    }
+    QCOMPARE(separators, 2);
+    for (QMenu* menu : {edit, &plain}) {
+        menu->popup(QPoint(20, 20));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+    }
+    QCOMPARE(edit->height(), plain.height());
+    edit->hide();
+    plain.hide();
 }
 
 void TestShell::resetItemHiddenAfterOpen()
@@ -267,7 +306,8 @@ void TestShell::editItemsActOnFocusedField()
     QTest::keyClicks(field, "150");
     other->setText("untouched");
 
-    auto item = [](const char* name) { return Shared::MenuBar1()->findChild<QAction*>(name); };
+    // Chosen as the user does: the Edit menu opens first.
+    auto item = [](const char* name) { return editItemAsMenuOpens(name); };
     item("EditSelectAll")->trigger();
     QCOMPARE(field->selectedText(), QStringLiteral("150"));
     item("EditCopy")->trigger();
@@ -295,13 +335,7 @@ void TestShell::editItemsEnableThemselves()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QGuiApplication::clipboard()->setText("x");
-    // The states are worked out as the Edit menu opens, from the field that has the focus.
-    auto enabled = [](const char* name) {
-        auto* menu = Shared::MenuBar1()->findChild<QMenu*>("EditMenu");
-        menu->popup(QPoint());
-        menu->hide();
-        return Shared::MenuBar1()->findChild<QAction*>(name)->isEnabled();
-    };
+    auto enabled = [](const char* name) { return editItemAsMenuOpens(name)->isEnabled(); };
 
     field->setFocus();
     QVERIFY(!enabled("EditCopy"));

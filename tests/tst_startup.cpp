@@ -136,6 +136,8 @@ void TestStartup::escapedFailureIsReportedAndEndsTheProgram()
     QCOMPARE(runProgram(), 1);
     QCOMPARE(answers.Shown().size(), 1);
     QCOMPARE(answers.Shown().first().icon, QMessageBox::Critical);
+    // The executable is named "voya"; the dialog is titled like every other one.
+    QCOMPARE(answers.Shown().first().title, QStringLiteral("Voya"));
     QCOMPARE(answers.Shown().first().informativeText, QStringLiteral("the handler failed"));
 }
 
