@@ -2,6 +2,7 @@
 #include "ConversionsWindow.h"
 #include "MainWindow.h"
 #include "TestSupport.h"
+#include "TextFiles.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -57,11 +58,7 @@ const QStringList buttonNames{"btnConv1",    "btnClose",    "btnCopy",     "Push
                               "PushButton2", "PushButton3", "PushButton4", "PushButton5",
                               "PushButton6", "PushButton7", "PushButton8", "btnConv11"};
 
-#ifdef Q_OS_WIN
-const QString eol = QStringLiteral("\r\n");
-#else
-const QString eol = QStringLiteral("\n");
-#endif
+const QString eol = QString::fromLatin1(NativeLineEnd);
 
 // The row (1 to 5) that a conversion button belongs to.
 int rowOf(const QString& button)
@@ -88,17 +85,6 @@ QString source(ConversionsWindow* window, int row)
     const QString sources[] = {window->Source1(), window->Source2(), window->Source3(),
                                window->Source4(), window->Source5()};
     return sources[row - 1];
-}
-
-QString textOf(QWidget* widget)
-{
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return button->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        return edit->text();
-    return QString();
 }
 
 // Types text into a field as the user would, replacing what it held.

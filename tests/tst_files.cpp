@@ -3,6 +3,7 @@
 #include "CalcFile.h"
 #include "MainWindow.h"
 #include "TestSupport.h"
+#include "TextFiles.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -141,7 +142,7 @@ void TestFiles::emptyInputsWriteTenTabs()
 {
     const QString path = home_->Path() + "/empty.voyacal";
     saveAs(path);
-    QCOMPARE(readBytes(path), QByteArray(10, '\t') + '\n');
+    QCOMPARE(readBytes(path), QByteArray(10, '\t') + NativeLineEnd);
     typeAll({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"});
     load(path);
     QCOMPARE(textsOf(*window_), padded({}));
@@ -299,7 +300,7 @@ void TestFiles::saveReplacesRatherThanOverwrites()
              0);
     typeAll({"150"});
     saveAs(path);
-    QCOMPARE(readBytes(path), QByteArray("150") + QByteArray(10, '\t') + '\n');
+    QCOMPARE(readBytes(path), QByteArray("150") + QByteArray(10, '\t') + NativeLineEnd);
     QCOMPARE(readBytes(oldName), QByteArray("old\n"));
 #else
     QSKIP("needs hard links");

@@ -2,6 +2,7 @@
 #include "AppUtils.h"
 #include "PrefUtils.h"
 #include "TestSupport.h"
+#include "TextFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,16 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+
+namespace {
+
+#ifdef Q_OS_WIN
+const QString nativeSeparator = QStringLiteral("\\");
+#else
+const QString nativeSeparator = QStringLiteral("/");
+#endif
+
+} // namespace
 
 class TestPrefs : public QObject {
     Q_OBJECT
@@ -133,11 +144,8 @@ void TestPrefs::noEmptyLineAfterLastLineEnd()
         SetPref(PrefKey::X, QString::number(i));
         SetPref(PrefKey::Y, QString::number(i));
     }
-    QFile file(home.PrefsPath());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    QCOMPARE(bytes.count('\n'), 2);
-    QVERIFY(bytes.endsWith("Y=2\n") || bytes.endsWith("Y=2\r\n"));
+    QCOMPARE(readBytes(home.PrefsPath()),
+             QByteArray("X=2") + NativeLineEnd + "Y=2" + NativeLineEnd);
 }
 
 void TestPrefs::rewriteReplacesRatherThanOverwrites()
@@ -165,7 +173,8 @@ void TestPrefs::otherLinesKeptByteForByte()
     const QByteArray odd = QByteArray("junk\xff\xfe\x00bytes=") + QByteArray(3000, '=');
     writeBytes(home.PrefsPath(), "X=1\n" + odd + "\nY=2\n");
     SetPref(PrefKey::X, "7");
-    QCOMPARE(readBytes(home.PrefsPath()), "X=7\n" + odd + "\nY=2\n");
+    QCOMPARE(readBytes(home.PrefsPath()),
+             QByteArray("X=7") + NativeLineEnd + odd + NativeLineEnd + "Y=2" + NativeLineEnd);
     QCOMPARE(GetPref(PrefKey::Y), QStringLiteral("2"));
 }
 
@@ -194,11 +203,7 @@ void TestPrefs::writePastSizeBoundStoresNothing()
     TempHome home;
     // Exactly as large as the reader takes, in the writer's own line ends; one more line
     // would make every setting unreadable.
-#ifdef Q_OS_WIN
-    const QByteArray end = "\r\n";
-#else
-    const QByteArray end = "\n";
-#endif
+    const QByteArray end = NativeLineEnd;
     const QByteArray start = "X=1" + end + "Pad=";
     const QByteArray full =
         start + QByteArray(MaxPrefsBytes - start.size() - end.size(), 'p') + end;
@@ -286,7 +291,7 @@ void TestPrefs::fileName()
 
 void TestPrefs::pathFunctions_data()
 {
-    const QString sep = PathSeparator();
+    const QString sep = nativeSeparator;
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
     QTest::newRow("no separator") << "trip.voyacal"
@@ -302,8 +307,7 @@ void TestPrefs::pathFunctions()
 {
     QFETCH(QString, path);
     QFETCH(QString, name);
-    QCOMPARE(PathSeparator().size(), 1);
-    QCOMPARE(PathSeparator(), QString(QDir::separator()));
+    QCOMPARE(PathSeparator(), nativeSeparator);
     QCOMPARE(FileNameOfPath(path), name);
 }
 
