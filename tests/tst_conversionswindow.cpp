@@ -279,6 +279,7 @@ void TestConversionsWindow::conversions_data()
     both("lbf/ft to Nm, double input", "PushButton7", "999999.99", "1355817.99 Nm", "lbf/ft");
     both("Nm to lbf/ft, 100", "PushButton8", "100", "73.76 lbf/ft", "Nm");
     both("Nm to lbf/ft, negative", "PushButton8", "-100", "-73.76 lbf/ft", "Nm");
+    both("Nm to lbf/ft, negative rounding to zero", "PushButton8", "-0.001", "0.00 lbf/ft", "Nm");
     both("Nm to lbf/ft, single input and result", "PushButton8", "123456789", "91057056.00 lbf/ft",
          "Nm");
 }
@@ -331,6 +332,8 @@ void TestConversionsWindow::copy_data()
         << true << QStringList{"btnConv1"} << " MPG = inf L/100KM" + eol;
     QTest::newRow("text kept as typed") << true << QStringList{"edValue2=12,5", "PushButton1"}
                                         << "12,5 Miles Per Litre = 56.825 Miles Per Gallon" + eol;
+    QTest::newRow("text kept untrimmed")
+        << true << QStringList{"edValue1= 40", "btnConv1"} << " 40 MPG = 7.0625 L/100KM" + eol;
     QTest::newRow("every row, in row order")
         << false << QStringList{"edValue5=100",   "PushButton8", "edValue3=62.5", "PushButton4",
                                 "edValue1=5.88",  "btnConv11",   "edValue4=100",  "PushButton6",

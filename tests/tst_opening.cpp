@@ -32,6 +32,7 @@ private slots:
     void reloadsTheLastFile();
     void storedFileGoneIsWrittenAtClose();
     void storedFileUnreadableIsNeverOverwritten();
+    void closingStoresTheSettings_data();
     void closingStoresTheSettings();
     void closingWithTheBoxClearedKeepsTheStoredFile();
     void clearThenCloseEmptiesTheOpenFile();
@@ -171,12 +172,13 @@ void TestOpening::settingAppliedEvenWhenAlreadySelected()
 
 void TestOpening::reloadsTheLastFile()
 {
-    const QString path = home_->Path() + "/Weekly run.voyacal";
+    // A name beyond ASCII, stored in the preferences file as UTF-8.
+    const QString path = home_->Path() + "/Weekly run to Köln.voyacal";
     writeBytes(path, "150\t5\t100\t150\t60\t400\n");
     MainWindow* window = open({"LoadLast=True", "FileName=" + QDir::toNativeSeparators(path),
                                "TabIndex=1", "Measurement=1"});
     QCOMPARE(window->FileName(), QDir::toNativeSeparators(path));
-    QCOMPARE(window->stFileName()->text(), QStringLiteral("Weekly run"));
+    QCOMPARE(window->stFileName()->text(), QStringLiteral("Weekly run to Köln"));
     QCOMPARE(window->edPPL1()->text(), QStringLiteral("150"));
     QCOMPARE(window->edDist2()->text(), QStringLiteral("400"));
     QVERIFY(window->stResult2()->text().startsWith("You'll average 37.85 MPG"));
@@ -217,23 +219,48 @@ void TestOpening::storedFileUnreadableIsNeverOverwritten()
     QVERIFY(home_->PrefsLines().contains("FileName="));
 }
 
+void TestOpening::closingStoresTheSettings_data()
+{
+    QTest::addColumn<QStringList>("prefs");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("measurement");
+    QTest::addColumn<bool>("loadLast");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("every key stored before")
+        << QStringList{"X=-1", "Y=-1", "LoadLast=True", "FileName=", "Measurement=0", "TabIndex=0"}
+        << 2 << 1 << false << QStringList{"X=123",     "Y=45",          "LoadLast=False",
+                                          "FileName=", "Measurement=1", "TabIndex=2"};
+    // The missing keys are added in the order the closing stores them.
+    QTest::newRow("only the box stored")
+        << QStringList{"LoadLast=True"} << 0 << 0 << true
+        << QStringList{"LoadLast=True", "X=123",     "Y=45",
+                       "TabIndex=0",    "FileName=", "Measurement=0"};
+    QTest::newRow("nothing stored before")
+        << QStringList{} << 0 << 0 << false
+        << QStringList{"X=123", "Y=45", "TabIndex=0", "LoadLast=False", "Measurement=0"};
+}
+
 void TestOpening::closingStoresTheSettings()
 {
-    MainWindow* window =
-        open({"X=-1", "Y=-1", "LoadLast=True", "FileName=", "Measurement=0", "TabIndex=0"});
+    QFETCH(QStringList, prefs);
+    QFETCH(int, tab);
+    QFETCH(int, measurement);
+    QFETCH(bool, loadLast);
+    QFETCH(QStringList, stored);
+    MainWindow* window = open(prefs);
     window->move(123, 45);
-    window->TabPanel1()->setCurrentIndex(2);
-    window->pmMeasurement()->setCurrentIndex(1);
-    window->cbLoadLast()->setChecked(false);
+    window->TabPanel1()->setCurrentIndex(tab);
+    window->pmMeasurement()->setCurrentIndex(measurement);
+    window->cbLoadLast()->setChecked(loadLast);
     close();
-    QCOMPARE(home_->PrefsLines(), QStringList({"X=123", "Y=45", "LoadLast=False",
-                                               "FileName=", "Measurement=1", "TabIndex=2"}));
+    QCOMPARE(home_->PrefsLines(), stored);
 }
 
 void TestOpening::closingWithTheBoxClearedKeepsTheStoredFile()
 {
     const QString stored = QDir::toNativeSeparators(home_->Path() + "/earlier.voyacal");
-    const QString path = home_->Path() + "/now.voyacal";
+    // Stored beyond ASCII as UTF-8.
+    const QString path = home_->Path() + "/now in Köln.voyacal";
     writeBytes(path, "1\n");
     MainWindow* window = open({"LoadLast=False", "FileName=" + stored});
     QVERIFY(window->LoadFile(path));
