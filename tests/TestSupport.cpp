@@ -4,6 +4,7 @@
 #include "Framework.h"
 #include "MainWindow.h"
 #include "Startup.h"
+#include "TextFiles.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTextStream>
 
 namespace {
@@ -55,12 +58,23 @@ void TempHome::WritePrefs(const QStringList& lines) const
     QFile file(PrefsPath());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     for (const QString& line : lines)
-        file.write(line.toUtf8() + '\n');
+        file.write(line.toUtf8() + NativeLineEnd);
 }
 
 QStringList TempHome::PrefsLines() const
 {
     return readLines(PrefsPath());
+}
+
+QString textOf(QWidget* widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        return field->text();
+    return QString();
 }
 
 QStringList readLines(const QString& path)

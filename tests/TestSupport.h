@@ -103,6 +103,9 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
+// The text a label, a button or a text field shows; empty for any other widget.
+QString textOf(QWidget* widget);
+
 QStringList readLines(const QString& path);
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);

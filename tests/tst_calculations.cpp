@@ -115,6 +115,18 @@ void TestCalculations::results_data()
         << 0 << int(Imperial) << QStringList{"150", "45", "100"}
         << "The journey would cost you £15.15 (£0.15 per mile), and you would get 2.22 gallons "
            "of fuel (10.10 litres)";
+    QTest::newRow("cost, gallons per litre in single")
+        << 0 << int(Imperial) << QStringList{"92.4", "24", "844"}
+        << "The journey would cost you £147.70 (£0.18 per mile), and you would get 35.17 gallons "
+           "of fuel (159.87 litres)";
+    QTest::newRow("cost, US, litres from the product in double")
+        << 0 << int(Metric) << QStringList{"174.8", "21", "189"}
+        << "The journey would cost you $59.59 ($0.32 per mile), and you would get 9.00 gallons of "
+           "fuel (34.06 litres)";
+    QTest::newRow("cost, US, price divided in double")
+        << 0 << int(Metric) << QStringList{"170.8", "28", "363"}
+        << "The journey would cost you $83.87 ($0.23 per mile), and you would get 12.96 gallons of "
+           "fuel (49.07 litres)";
     QTest::newRow("cost, price missing") << 0 << int(Imperial) << QStringList{"", "5", "100"} << "";
     QTest::newRow("cost, zero economy")
         << 0 << int(Imperial) << QStringList{"150", "0", "100"} << "";
@@ -146,6 +158,17 @@ void TestCalculations::results_data()
         << 1 << int(Imperial) << QStringList{"150", "60", "12.5"}
         << "You'll average 1.42 MPG, covering 12.5 miles using 8.80 gallons of fuel (40.00 "
            "litres)";
+    QTest::newRow("mpg, US, gallons from the quotient in double")
+        << 1 << int(Metric) << QStringList{"118.1", "13", "998"}
+        << "You'll average 343.16 MPG, covering 998 miles using 2.91 gallons of fuel (11.01 "
+           "litres)";
+    QTest::newRow("mpg, distance written as the single, not as read")
+        << 1 << int(Imperial) << QStringList{"150", "60", "1234.56789"}
+        << "You'll average 140.31 MPG, covering 1234.5679 miles using 8.80 gallons of fuel (40.00 "
+           "litres)";
+    QTest::newRow("mpg, distance written with the single's own digits")
+        << 1 << int(Imperial) << QStringList{"150", "60", "0.1"}
+        << "You'll average 0.01 MPG, covering 0.1 miles using 8.80 gallons of fuel (40.00 litres)";
     QTest::newRow("mpg, spent missing")
         << 1 << int(Imperial) << QStringList{"150", "", "400"} << "";
     QTest::newRow("mpg, tiny amount")
@@ -160,6 +183,9 @@ void TestCalculations::results_data()
     QTest::newRow("journey, single precision 11.36")
         << 2 << int(Imperial) << QStringList{"40", "100"}
         << "You will need 2.50 gallons of fuel (11.36 litres)";
+    QTest::newRow("journey, US, litres from the product in double")
+        << 2 << int(Metric) << QStringList{"21", "189"}
+        << "You will need 9.00 gallons of fuel (34.06 litres)";
     QTest::newRow("journey, tiny distance") << 2 << int(Imperial) << QStringList{"45", "1e-40"}
                                             << "You will need 0.00 gallons of fuel (0.00 litres)";
     QTest::newRow("journey, economy missing") << 2 << int(Imperial) << QStringList{"", "100"} << "";
@@ -181,6 +207,9 @@ void TestCalculations::results_data()
     QTest::newRow("per cost, single precision 791.91")
         << 3 << int(Imperial) << QStringList{"125", "100", "45"}
         << "You'll get 17.60 gallons (80.00 litres), enough for approximately 791.91 miles";
+    QTest::newRow("per cost, US, gallons from the quotient in double")
+        << 3 << int(Metric) << QStringList{"115", "55", "29"}
+        << "You'll get 12.64 gallons (47.83 litres), enough for approximately 366.44 miles";
     QTest::newRow("per cost, price missing")
         << 3 << int(Imperial) << QStringList{"", "30", "45"} << "";
     QTest::newRow("per cost, amount too small for any gallons")
@@ -248,6 +277,10 @@ void TestCalculations::copiedSentences_data()
         << 0 << int(Imperial) << QStringList{"200", "40", "100"}
         << "At £2 per litre, averaging 40 MPG over 100 miles: The journey would cost you £22.73 "
            "(£0.23 per mile), and you would get 2.50 gallons of fuel (11.36 litres)";
+    QTest::newRow("cost, price written in double")
+        << 0 << int(Imperial) << QStringList{"129.87654321", "40", "100"}
+        << "At £1.2987654321 per litre, averaging 40 MPG over 100 miles: The journey would cost "
+           "you £14.76 (£0.15 per mile), and you would get 2.50 gallons of fuel (11.36 litres)";
     QTest::newRow("mpg") << 1 << int(Imperial) << QStringList{"125", "50", "350"}
                          << "When spending £50 at £1.25 per litre: You'll average 39.78 MPG, "
                             "covering 350 miles using 8.80 gallons of fuel (40.00 litres)";

@@ -3,6 +3,7 @@
 #include "ElidingLabel.h"
 #include "MainWindow.h"
 #include "TestSupport.h"
+#include "TextFiles.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -58,11 +59,7 @@ const QStringList buttonNames{"btnConv1",    "btnClose",    "btnCopy",     "Push
                               "PushButton2", "PushButton3", "PushButton4", "PushButton5",
                               "PushButton6", "PushButton7", "PushButton8", "btnConv11"};
 
-#ifdef Q_OS_WIN
-const QString eol = QStringLiteral("\r\n");
-#else
-const QString eol = QStringLiteral("\n");
-#endif
+const QString eol = QString::fromLatin1(NativeLineEnd);
 
 // The row (1 to 5) that a conversion button belongs to.
 int rowOf(const QString& button)
@@ -89,17 +86,6 @@ QString source(ConversionsWindow* window, int row)
     const QString sources[] = {window->Source1(), window->Source2(), window->Source3(),
                                window->Source4(), window->Source5()};
     return sources[row - 1];
-}
-
-QString textOf(QWidget* widget)
-{
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return button->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        return edit->text();
-    return QString();
 }
 
 // Types text into a field as the user would, replacing what it held.
@@ -314,6 +300,7 @@ void TestConversionsWindow::conversions_data()
     both("lbf/ft to Nm, double input", "PushButton7", "999999.99", "1355817.99 Nm", "lbf/ft");
     both("Nm to lbf/ft, 100", "PushButton8", "100", "73.76 lbf/ft", "Nm");
     both("Nm to lbf/ft, negative", "PushButton8", "-100", "-73.76 lbf/ft", "Nm");
+    both("Nm to lbf/ft, negative rounding to zero", "PushButton8", "-0.001", "0.00 lbf/ft", "Nm");
     both("Nm to lbf/ft, single input and result", "PushButton8", "123456789", "91057056.00 lbf/ft",
          "Nm");
 }
@@ -369,6 +356,8 @@ void TestConversionsWindow::copy_data()
         << "1.01 Miles = 1.62543744 Kilometers" + eol;
     QTest::newRow("text kept as typed") << true << QStringList{"edValue2=12,5", "PushButton1"}
                                         << "12,5 Miles Per Litre = 56.825 Miles Per Gallon" + eol;
+    QTest::newRow("text kept untrimmed")
+        << true << QStringList{"edValue1= 40", "btnConv1"} << " 40 MPG = 7.0625 L/100KM" + eol;
     QTest::newRow("every row, in row order")
         << false << QStringList{"edValue5=100",   "PushButton8", "edValue3=62.5", "PushButton4",
                                 "edValue1=5.88",  "btnConv11",   "edValue4=100",  "PushButton6",

@@ -3,6 +3,7 @@
 #include "CalcFile.h"
 #include "MainWindow.h"
 #include "TestSupport.h"
+#include "TextFiles.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -34,6 +35,7 @@ private slots:
     void firstDialogFolder_data();
     void firstDialogFolder();
     void cancelledDialogsChangeNothing();
+    void dialogsOpenWhereTheLastChosenFileIs();
     void saveThatCannotBeWrittenWarns();
     void saveReplacesRatherThanOverwrites();
     void fieldsKeepTabsAndLineEndsOut();
@@ -89,23 +91,25 @@ void TestFiles::saveAs(const QString& path)
 
 void TestFiles::savedFileLoadsBack()
 {
-    const QStringList texts{"150", "5",   "100", "125.5", "50.00", " 350",
+    // A name and a field beyond ASCII (the amount typed with its currency), in UTF-8 both
+    // ways.
+    const QStringList texts{"150", "5",   "100", "125.5", "£50.00", " 350",
                             "40",  "250", "125", "50",    "4e1"};
     typeAll(texts);
     const QStringList results = resultsOf(*window_);
-    const QString path = home_->Path() + "/trips/Long trip.voyacal";
+    const QString path = home_->Path() + "/trips/Long trip to Zürich.voyacal";
     QDir().mkpath(home_->Path() + "/trips");
     saveAs(path);
-    QCOMPARE(readBytes(path), texts.join('\t').toUtf8() + '\n');
+    QCOMPARE(readBytes(path), texts.join('\t').toUtf8() + NativeLineEnd);
     QCOMPARE(window_->FileName(), QDir::toNativeSeparators(path));
-    QCOMPARE(window_->stFileName()->text(), QStringLiteral("Long trip"));
+    QCOMPARE(window_->stFileName()->text(), QStringLiteral("Long trip to Zürich"));
 
     QTest::mouseClick(window_->btnNew1(), Qt::LeftButton);
     QCOMPARE(textsOf(*window_), padded({}));
     load(path);
     QCOMPARE(textsOf(*window_), texts);
     QCOMPARE(resultsOf(*window_), results);
-    QCOMPARE(window_->stFileName()->text(), QStringLiteral("Long trip"));
+    QCOMPARE(window_->stFileName()->text(), QStringLiteral("Long trip to Zürich"));
     QCOMPARE(LastFolder, home_->Path() + "/trips");
 }
 
@@ -113,7 +117,7 @@ void TestFiles::emptyInputsWriteTenTabs()
 {
     const QString path = home_->Path() + "/empty.voyacal";
     saveAs(path);
-    QCOMPARE(readBytes(path), QByteArray(10, '\t') + '\n');
+    QCOMPARE(readBytes(path), QByteArray(10, '\t') + NativeLineEnd);
     typeAll({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"});
     load(path);
     QCOMPARE(textsOf(*window_), padded({}));
@@ -202,16 +206,24 @@ void TestFiles::clearKeepsTheFileNewForgetsIt()
     writeBytes(path, "150\t5\t100\n");
     load(path);
     QVERIFY(window_->btnCopy()->isEnabled());
+    // Neither clears the box or goes back to the first tab.
+    QTest::mouseClick(window_->cbLoadLast(), Qt::LeftButton);
+    QVERIFY(window_->cbLoadLast()->isChecked());
+    window_->TabPanel1()->setCurrentIndex(2);
     QTest::mouseClick(window_->btnNew(), Qt::LeftButton); // "Clear"
     QCOMPARE(textsOf(*window_), padded({}));
     QCOMPARE(resultsOf(*window_), QStringList({"", "", "", ""}));
     QVERIFY(!window_->btnCopy()->isEnabled());
     QCOMPARE(window_->FileName(), QDir::toNativeSeparators(path));
     QCOMPARE(window_->stFileName()->text(), QStringLiteral("trip"));
+    QVERIFY(window_->cbLoadLast()->isChecked());
+    QCOMPARE(window_->TabPanel1()->currentIndex(), 2);
 
     QTest::mouseClick(window_->btnNew1(), Qt::LeftButton); // "New"
     QCOMPARE(window_->FileName(), QString());
     QCOMPARE(window_->stFileName()->text(), QStringLiteral("No file loaded."));
+    QVERIFY(window_->cbLoadLast()->isChecked());
+    QCOMPARE(window_->TabPanel1()->currentIndex(), 2);
 }
 
 void TestFiles::dialogs()
@@ -282,6 +294,38 @@ void TestFiles::cancelledDialogsChangeNothing()
     QCOMPARE(LastFolder, home_->Path()); // no documents folder here
 }
 
+void TestFiles::dialogsOpenWhereTheLastChosenFileIs()
+{
+    const QString trips = home_->Path() + "/trips";
+    const QString elsewhere = home_->Path() + "/elsewhere";
+    const QString empty = home_->Path() + "/empty";
+    for (const QString& folder : {trips, elsewhere, empty})
+        QVERIFY(QDir().mkpath(folder));
+    writeBytes(trips + "/trip.voyacal", "150\t5\t100\n");
+    // A first line longer than any the program writes: a file that cannot be read.
+    writeBytes(elsewhere + "/huge.voyacal", QByteArray(CalcFile::MaxLineBytes + 1, '7'));
+
+    FileDialogAnswers answers;
+    answers.Queue(trips + "/trip.voyacal");
+    QTest::mouseClick(window_->btnLoad(), Qt::LeftButton);
+    // Cancelled dialogs leave the folder where it was.
+    QTest::mouseClick(window_->btnSave(), Qt::LeftButton);
+    QTest::mouseClick(window_->btnLoad(), Qt::LeftButton);
+    // A chosen file moves it even when it cannot be read; a file that does not exist does not.
+    answers.Queue(elsewhere + "/huge.voyacal");
+    QTest::mouseClick(window_->btnLoad(), Qt::LeftButton);
+    answers.Queue(empty + "/none.voyacal");
+    QTest::mouseClick(window_->btnLoad(), Qt::LeftButton);
+    QTest::mouseClick(window_->btnSave(), Qt::LeftButton);
+
+    QStringList folders;
+    for (const ShownFileDialog& shown : answers.Shown())
+        folders << shown.directory;
+    // The first dialog opens wherever the folder starts.
+    QCOMPARE(folders.mid(1), QStringList({trips, trips, trips, elsewhere, elsewhere}));
+    QCOMPARE(window_->FileName(), QDir::toNativeSeparators(trips + "/trip.voyacal"));
+}
+
 void TestFiles::saveThatCannotBeWrittenWarns()
 {
     MessageBoxAnswers messages;
@@ -316,7 +360,7 @@ void TestFiles::saveReplacesRatherThanOverwrites()
              0);
     typeAll({"150"});
     saveAs(path);
-    QCOMPARE(readBytes(path), QByteArray("150") + QByteArray(10, '\t') + '\n');
+    QCOMPARE(readBytes(path), QByteArray("150") + QByteArray(10, '\t') + NativeLineEnd);
     QCOMPARE(readBytes(oldName), QByteArray("old\n"));
 #else
     QSKIP("needs hard links");

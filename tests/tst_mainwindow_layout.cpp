@@ -72,17 +72,6 @@ const Control controls[] = {
     {"stFileName1", "QLabel", 0, 315, 346, 155, 17, u8"All results are approximations."},
 };
 
-QString textOf(QWidget* widget)
-{
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return button->text();
-    if (auto* field = qobject_cast<QLineEdit*>(widget))
-        return field->text();
-    return QString();
-}
-
 } // namespace
 
 class TestMainWindowLayout : public QObject {
@@ -107,7 +96,9 @@ void TestMainWindowLayout::controlsWhereTheLayoutPutsThem()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QWidget* content = window.centralWidget();
-    QCOMPARE(content->findChildren<QWidget*>().size() >= 44, true);
+    // The 44 controls and the tab panel's own parts: its page stack and four pages, and its
+    // tab bar with two scroll buttons.
+    QCOMPARE(content->findChildren<QWidget*>().size(), 52);
     for (int page = 0; page < 4; ++page) {
         window.TabPanel1()->setCurrentIndex(page);
         QCoreApplication::processEvents();

@@ -34,6 +34,7 @@ void TestNumberText::textToNumber_data()
     QTest::newRow("grouping is not read") << "1,234.5" << 1.234;
     QTest::newRow("no leading digit") << ".5" << 0.5;
     QTest::newRow("trailing point") << "12." << 12.0;
+    QTest::newRow("trailing point, then an exponent") << "12.e3" << 12000.0;
     QTest::newRow("minus") << "-40" << -40.0;
     QTest::newRow("plus") << "+7" << 7.0;
     QTest::newRow("sign alone") << "-" << 0.0;
@@ -150,9 +151,11 @@ void TestNumberText::twoDecimals_data()
     QTest::newRow("exact half rounds away from zero") << 0.125 << "0.13";
     QTest::newRow("binary value below the half") << 0.995 << "0.99";
     QTest::newRow("exact half carries") << 9.875 << "9.88";
+    QTest::newRow("exact half that a single cannot hold") << 16777216.125 << "16777216.13";
     QTest::newRow("negative") << -0.1515 << "-0.15";
     QTest::newRow("negative exact half") << -2.625 << "-2.63";
     QTest::newRow("negative rounding to zero") << -0.001 << "0.00";
+    QTest::newRow("negative single rounding to zero") << double(-0.001f) << "0.00";
     QTest::newRow("zero") << 0.0 << "0.00";
     QTest::newRow("large") << 1e20 << "100000000000000000000.00";
     QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "inf";

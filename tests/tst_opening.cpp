@@ -6,25 +6,15 @@
 #include "Framework.h"
 #include "MainWindow.h"
 #include "TestSupport.h"
+#include "TextFiles.h"
 
 #include <QDir>
 
-#include <cmath>
 #include <memory>
 
 namespace {
 
 const QSize screen(1919, 1079);
-
-int centredLeft(const QSize& available, const QWidget& window)
-{
-    return int(std::trunc(available.width() / 2.0 - window.width() / 2.0));
-}
-
-int centredTop(const QSize& available, const QWidget& window)
-{
-    return int(std::trunc(available.height() / 2.0 - window.height() / 2.0));
-}
 
 } // namespace
 
@@ -43,6 +33,7 @@ private slots:
     void storedFileGoneIsWrittenAtClose();
     void storedFileUnreadableIsNeverOverwritten();
     void storedFileNameNotUtf8NamesNoFile();
+    void closingStoresTheSettings_data();
     void closingStoresTheSettings();
     void closingWithTheBoxClearedKeepsTheStoredFile();
     void clearThenCloseEmptiesTheOpenFile();
@@ -130,47 +121,43 @@ void TestOpening::placement_data()
 {
     QTest::addColumn<QStringList>("prefs");
     QTest::addColumn<QSize>("available");
-    QTest::addColumn<QString>("left"); // a number, or "centre"
-    QTest::addColumn<QString>("top");
-    QTest::newRow("first run") << QStringList{"X=-1", "Y=-1"} << screen << "centre"
-                               << "centre";
-    QTest::newRow("nothing stored") << QStringList{} << screen << "centre"
-                                    << "centre";
-    QTest::newRow("where it was left") << QStringList{"X=100", "Y=50"} << screen << "100"
-                                       << "50";
-    QTest::newRow("not a number") << QStringList{"X=abc", "Y=abc"} << screen << "0"
-                                  << "0";
-    QTest::newRow("fraction") << QStringList{"X=12.9", "Y=7.5"} << screen << "12"
-                              << "7";
-    QTest::newRow("small negative fraction") << QStringList{"X=-0.5", "Y=-0.9"} << screen << "0"
-                                             << "0";
-    QTest::newRow("at the available edge") << QStringList{"X=1919", "Y=1079"} << screen << "1919"
-                                           << "1079";
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    // The window shows 490 by 434 here (its content and a menu bar 19 high): centred on 1919
+    // by 1079 it is at 959.5 - 245 and 539.5 - 217, each truncated.
+    QTest::newRow("first run") << QStringList{"X=-1", "Y=-1"} << screen << 714 << 322;
+    QTest::newRow("nothing stored") << QStringList{} << screen << 714 << 322;
+    QTest::newRow("where it was left") << QStringList{"X=100", "Y=50"} << screen << 100 << 50;
+    QTest::newRow("not a number") << QStringList{"X=abc", "Y=abc"} << screen << 0 << 0;
+    QTest::newRow("fraction") << QStringList{"X=12.9", "Y=7.5"} << screen << 12 << 7;
+    QTest::newRow("small negative fraction") << QStringList{"X=-0.5", "Y=-0.9"} << screen << 0 << 0;
+    QTest::newRow("at the available edge")
+        << QStringList{"X=1919", "Y=1079"} << screen << 1919 << 1079;
     QTest::newRow("past the available edge")
-        << QStringList{"X=1920", "Y=1080"} << screen << "centre"
-        << "centre";
-    QTest::newRow("far away") << QStringList{"X=1e300", "Y=-1e300"} << screen << "centre"
-                              << "centre";
-    QTest::newRow("screen narrower than the window")
-        << QStringList{"X=-1", "Y=-1"} << QSize(400, 300) << "centre"
-        << "centre";
+        << QStringList{"X=1920", "Y=1080"} << screen << 714 << 322;
+    QTest::newRow("far away") << QStringList{"X=1e300", "Y=-1e300"} << screen << 714 << 322;
+    QTest::newRow("screen smaller than the window")
+        << QStringList{"X=-1", "Y=-1"} << QSize(400, 300) << -45 << -67;
+    // 199.5 - 245 and 149.5 - 217: truncated toward zero, not down, and not worked in whole
+    // halves (199 - 245).
+    QTest::newRow("screen smaller than the window, odd sizes")
+        << QStringList{"X=-1", "Y=-1"} << QSize(399, 299) << -45 << -67;
 }
 
 void TestOpening::placement()
 {
     QFETCH(QStringList, prefs);
     QFETCH(QSize, available);
-    QFETCH(QString, left);
-    QFETCH(QString, top);
+    QFETCH(int, left);
+    QFETCH(int, top);
     Runtime::OverrideAvailableScreenSize(available);
     MainWindow* window = open(prefs);
     // Centred by the size it shows: the content area and the menu bar above it.
     QVERIFY(window->menuWidget()->isVisible());
     QCOMPARE(window->height(), window->centralWidget()->height() + window->menuWidget()->height());
-    QCOMPARE(window->x(), left == "centre" ? centredLeft(available, *window) : left.toInt());
-    QCOMPARE(window->y(), top == "centre" ? centredTop(available, *window) : top.toInt());
-    if (available.width() == 1919)
-        QCOMPARE(centredLeft(available, *window), 714); // 959.5 - 245, truncated
+    QCOMPARE(window->size(), QSize(490, 434));
+    QCOMPARE(window->x(), left);
+    QCOMPARE(window->y(), top);
 }
 
 void TestOpening::settingAppliedEvenWhenAlreadySelected()
@@ -186,12 +173,13 @@ void TestOpening::settingAppliedEvenWhenAlreadySelected()
 
 void TestOpening::reloadsTheLastFile()
 {
-    const QString path = home_->Path() + "/Weekly run.voyacal";
+    // A name beyond ASCII, stored in the preferences file as UTF-8.
+    const QString path = home_->Path() + "/Weekly run to Köln.voyacal";
     writeBytes(path, "150\t5\t100\t150\t60\t400\n");
     MainWindow* window = open({"LoadLast=True", "FileName=" + QDir::toNativeSeparators(path),
                                "TabIndex=1", "Measurement=1"});
     QCOMPARE(window->FileName(), QDir::toNativeSeparators(path));
-    QCOMPARE(window->stFileName()->text(), QStringLiteral("Weekly run"));
+    QCOMPARE(window->stFileName()->text(), QStringLiteral("Weekly run to Köln"));
     QCOMPARE(window->edPPL1()->text(), QStringLiteral("150"));
     QCOMPARE(window->edDist2()->text(), QStringLiteral("400"));
     QVERIFY(window->stResult2()->text().startsWith("You'll average 37.85 MPG"));
@@ -213,7 +201,7 @@ void TestOpening::storedFileGoneIsWrittenAtClose()
     QCOMPARE(window->FileName(), QDir::toNativeSeparators(path));
     QTest::keyClicks(window->edPPL1(), "150");
     close();
-    QCOMPARE(readBytes(path), QByteArray("150") + QByteArray(10, '\t') + '\n');
+    QCOMPARE(readBytes(path), QByteArray("150") + QByteArray(10, '\t') + NativeLineEnd);
     QVERIFY(home_->PrefsLines().contains("FileName=" + QDir::toNativeSeparators(path)));
 }
 
@@ -247,23 +235,48 @@ void TestOpening::storedFileNameNotUtf8NamesNoFile()
     QVERIFY(home_->PrefsLines().contains("FileName="));
 }
 
+void TestOpening::closingStoresTheSettings_data()
+{
+    QTest::addColumn<QStringList>("prefs");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("measurement");
+    QTest::addColumn<bool>("loadLast");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("every key stored before")
+        << QStringList{"X=-1", "Y=-1", "LoadLast=True", "FileName=", "Measurement=0", "TabIndex=0"}
+        << 2 << 1 << false << QStringList{"X=123",     "Y=45",          "LoadLast=False",
+                                          "FileName=", "Measurement=1", "TabIndex=2"};
+    // The missing keys are added in the order the closing stores them.
+    QTest::newRow("only the box stored")
+        << QStringList{"LoadLast=True"} << 0 << 0 << true
+        << QStringList{"LoadLast=True", "X=123",     "Y=45",
+                       "TabIndex=0",    "FileName=", "Measurement=0"};
+    QTest::newRow("nothing stored before")
+        << QStringList{} << 0 << 0 << false
+        << QStringList{"X=123", "Y=45", "TabIndex=0", "LoadLast=False", "Measurement=0"};
+}
+
 void TestOpening::closingStoresTheSettings()
 {
-    MainWindow* window =
-        open({"X=-1", "Y=-1", "LoadLast=True", "FileName=", "Measurement=0", "TabIndex=0"});
+    QFETCH(QStringList, prefs);
+    QFETCH(int, tab);
+    QFETCH(int, measurement);
+    QFETCH(bool, loadLast);
+    QFETCH(QStringList, stored);
+    MainWindow* window = open(prefs);
     window->move(123, 45);
-    window->TabPanel1()->setCurrentIndex(2);
-    window->pmMeasurement()->setCurrentIndex(1);
-    window->cbLoadLast()->setChecked(false);
+    window->TabPanel1()->setCurrentIndex(tab);
+    window->pmMeasurement()->setCurrentIndex(measurement);
+    window->cbLoadLast()->setChecked(loadLast);
     close();
-    QCOMPARE(home_->PrefsLines(), QStringList({"X=123", "Y=45", "LoadLast=False",
-                                               "FileName=", "Measurement=1", "TabIndex=2"}));
+    QCOMPARE(home_->PrefsLines(), stored);
 }
 
 void TestOpening::closingWithTheBoxClearedKeepsTheStoredFile()
 {
     const QString stored = QDir::toNativeSeparators(home_->Path() + "/earlier.voyacal");
-    const QString path = home_->Path() + "/now.voyacal";
+    // Stored beyond ASCII as UTF-8.
+    const QString path = home_->Path() + "/now in Köln.voyacal";
     writeBytes(path, "1\n");
     MainWindow* window = open({"LoadLast=False", "FileName=" + stored});
     QVERIFY(window->LoadFile(path));
@@ -289,7 +302,7 @@ void TestOpening::clearThenCloseEmptiesTheOpenFile()
     QCOMPARE(window->edDist1()->text(), QStringLiteral("100"));
     QTest::mouseClick(window->btnNew(), Qt::LeftButton);
     close();
-    QCOMPARE(readBytes(path), QByteArray(10, '\t') + '\n');
+    QCOMPARE(readBytes(path), QByteArray(10, '\t') + NativeLineEnd);
 }
 
 void TestOpening::title()

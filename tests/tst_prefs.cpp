@@ -11,6 +11,16 @@
 #include <unistd.h>
 #endif
 
+namespace {
+
+#ifdef Q_OS_WIN
+const QString nativeSeparator = QStringLiteral("\\");
+#else
+const QString nativeSeparator = QStringLiteral("/");
+#endif
+
+} // namespace
+
 class TestPrefs : public QObject {
     Q_OBJECT
 
@@ -136,11 +146,8 @@ void TestPrefs::noEmptyLineAfterLastLineEnd()
         SetPref(PrefKey::X, QString::number(i));
         SetPref(PrefKey::Y, QString::number(i));
     }
-    QFile file(home.PrefsPath());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    QCOMPARE(bytes.count('\n'), 2);
-    QVERIFY(bytes.endsWith("Y=2\n") || bytes.endsWith("Y=2\r\n"));
+    QCOMPARE(readBytes(home.PrefsPath()),
+             QByteArray("X=2") + NativeLineEnd + "Y=2" + NativeLineEnd);
 }
 
 void TestPrefs::rewriteReplacesRatherThanOverwrites()
@@ -168,7 +175,8 @@ void TestPrefs::otherLinesKeptByteForByte()
     const QByteArray odd = QByteArray("junk\xff\xfe\x00bytes=") + QByteArray(3000, '=');
     writeBytes(home.PrefsPath(), "X=1\n" + odd + "\nY=2\n");
     SetPref(PrefKey::X, "7");
-    QCOMPARE(readBytes(home.PrefsPath()), "X=7\n" + odd + "\nY=2\n");
+    QCOMPARE(readBytes(home.PrefsPath()),
+             QByteArray("X=7") + NativeLineEnd + odd + NativeLineEnd + "Y=2" + NativeLineEnd);
     QCOMPARE(GetPref(PrefKey::Y), QStringLiteral("2"));
 }
 
@@ -197,11 +205,7 @@ void TestPrefs::writePastSizeBoundStoresNothing()
     TempHome home;
     // Exactly as large as the reader takes, in the writer's own line ends; one more line
     // would make every setting unreadable.
-#ifdef Q_OS_WIN
-    const QByteArray end = "\r\n";
-#else
-    const QByteArray end = "\n";
-#endif
+    const QByteArray end = NativeLineEnd;
     const QByteArray start = "X=1" + end + "Pad=";
     const QByteArray full =
         start + QByteArray(MaxPrefsBytes - start.size() - end.size(), 'p') + end;
@@ -313,7 +317,7 @@ void TestPrefs::fileName()
 
 void TestPrefs::pathFunctions_data()
 {
-    const QString sep = PathSeparator();
+    const QString sep = nativeSeparator;
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
     QTest::newRow("no separator") << "trip.voyacal"
@@ -329,8 +333,7 @@ void TestPrefs::pathFunctions()
 {
     QFETCH(QString, path);
     QFETCH(QString, name);
-    QCOMPARE(PathSeparator().size(), 1);
-    QCOMPARE(PathSeparator(), QString(QDir::separator()));
+    QCOMPARE(PathSeparator(), nativeSeparator);
     QCOMPARE(FileNameOfPath(path), name);
 }
 
