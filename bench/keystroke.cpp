@@ -3,9 +3,9 @@
 // is a bare QLabel::setText of a sentence of the same length on a label laid out the same
 // way. The field's own edit, which every keystroke costs the same, is outside the timing.
 
-#include "Framework.h"
-#include "MainWindow.h"
-#include "Startup.h"
+#include "calculator/MainWindow.h"
+#include "framework/Framework.h"
+#include "startup/Startup.h"
 
 #include <QLabel>
 #include <QLineEdit>

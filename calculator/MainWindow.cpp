@@ -1,17 +1,16 @@
-#include "MainWindow.h"
+#include "calculator/MainWindow.h"
 
-#include "App.h"
-#include "CalcFile.h"
-#include "ConversionsWindow.h"
-#include "Framework.h"
-#include "MenuBar1.h"
-#include "WindowPositionLayout.h"
+#include "calculator/FieldTextValidator.h"
+#include "core/CalcFile.h"
+#include "framework/Framework.h"
+#include "framework/SharedWindow.h"
+#include "framework/WindowPositionLayout.h"
+#include "shell/App.h"
+#include "shell/MenuBar1.h"
 
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenu>
-
-QPointer<MainWindow> MainWindow::shared_;
 
 namespace {
 
@@ -21,7 +20,6 @@ const QString RunTimeClassName = QStringLiteral("MainWindow.MainWindow");
 
 MainWindow::MainWindow()
 {
-    RegisterClass();
     Layout();
     CreateControls();
     AddMenuHandlers(this);
@@ -127,30 +125,20 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     Event_Close();
     event->accept();
-    // A closed window is gone: the accessor builds a new one from now on.
-    if (shared_ == this)
-        shared_ = nullptr;
-}
-
-void MainWindow::btnConversions_Action(QPushButton*)
-{
-    ::ConversionsWindow* window = Shared::ConversionsWindow();
-    if (!window)
-        throw NilObjectException("There is no conversions window.");
-    window->exec();
+    SharedWindow<MainWindow>::Closed(this, event);
 }
 
 namespace Shared {
 
 ::MainWindow* MainWindow()
 {
-    if (!::MainWindow::shared_) {
+    if (!SharedWindow<::MainWindow>::Open()) {
         auto* window = new ::MainWindow;
-        ::MainWindow::shared_ = window;
+        SharedWindow<::MainWindow>::Keep(window);
         window->Event_Open();
         window->show();
     }
-    return ::MainWindow::shared_;
+    return SharedWindow<::MainWindow>::Open();
 }
 
 } // namespace Shared

@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QMainWindow>
-#include <QPointer>
 
 #include <functional>
 
@@ -106,6 +105,7 @@ public:
     void btnLoad_Action(QPushButton* sender);
     void btnSave_Action(QPushButton* sender);
     void btnNew_Action(QPushButton* sender);
+    // Defined with the conversions window it opens (conversions/ConversionsWindow.cpp).
     void btnConversions_Action(QPushButton* sender);
     void TabPanel1_Change(QTabWidget* sender);
     void edDist1_TextChange(QLineEdit* sender);
@@ -157,8 +157,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend ::MainWindow* Shared::MainWindow();
-
     void Layout();
     void CreateControls();
     void BindControlEvents();
@@ -171,6 +169,4 @@ private:
     bool uk_ = true;
     QString curSym_;
     QHash<QString, std::function<bool()>> menuHandlers_;
-
-    static QPointer<MainWindow> shared_;
 };

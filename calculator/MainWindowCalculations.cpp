@@ -1,7 +1,7 @@
-#include "MainWindow.h"
+#include "calculator/MainWindow.h"
 
-#include "FuelCalculations.h"
-#include "NumberText.h"
+#include "core/FuelCalculations.h"
+#include "core/NumberText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
-#include "MainWindow.h"
+#include "calculator/MainWindow.h"
 
-#include "AppUtils.h"
-#include "CalcFile.h"
-#include "CalcFileType.h"
-#include "DialogSeam.h"
-#include "PrefUtils.h"
+#include "core/CalcFile.h"
+#include "core/CalcFileType.h"
+#include "core/PrefUtils.h"
+#include "framework/DialogSeam.h"
+#include "shell/AppUtils.h"
 
 #include <QDate>
 #include <QDir>

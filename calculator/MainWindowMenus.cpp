@@ -1,10 +1,10 @@
-#include "MainWindow.h"
+#include "calculator/MainWindow.h"
 
-#include "AboutWindow.h"
-#include "AppUtils.h"
-#include "Framework.h"
-#include "SSBMStore.h"
-#include "SiteInfo.h"
+#include "framework/Framework.h"
+#include "shell/AboutWindow.h"
+#include "shell/AppUtils.h"
+#include "shell/SSBMStore.h"
+#include "shell/SiteInfo.h"
 
 #include <QDesktopServices>
 #include <QMenu>

@@ -1,9 +1,9 @@
-#include "MainWindow.h"
+#include "calculator/MainWindow.h"
 
-#include "App.h"
-#include "AppUtils.h"
-#include "NumberText.h"
-#include "PrefUtils.h"
+#include "core/NumberText.h"
+#include "core/PrefUtils.h"
+#include "shell/App.h"
+#include "shell/AppUtils.h"
 
 #include <QDir>
 
@@ -41,7 +41,7 @@ void MainWindow::Event_Open()
     DoTitle();
     SetWindowPos();
     ClearAll(true);
-    ui_.cbLoadLast->setChecked(GetPref(PrefKey::LoadLast) == QStringLiteral("True"));
+    ui_.cbLoadLast->setChecked(GetPref(PrefKey::LoadLast) == PrefBool(true));
     ui_.cbLoadLast->setEnabled(true);
     if (ui_.cbLoadLast->isChecked()) {
         fileName_ = GetPref(PrefKey::FileName);
@@ -93,8 +93,7 @@ void MainWindow::Event_Close()
     SetPref(PrefKey::X, QString::number(Shared::MainWindow()->x()));
     SetPref(PrefKey::Y, QString::number(Shared::MainWindow()->y()));
     SetPref(PrefKey::TabIndex, QString::number(ui_.TabPanel1->currentIndex()));
-    SetPref(PrefKey::LoadLast,
-            ui_.cbLoadLast->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    SetPref(PrefKey::LoadLast, PrefBool(ui_.cbLoadLast->isChecked()));
     if (ui_.cbLoadLast->isChecked())
         SetPref(PrefKey::FileName, fileName_);
     SetPref(PrefKey::Measurement, QString::number(ui_.pmMeasurement->currentIndex()));

@@ -1,17 +1,16 @@
-#include "ConversionsWindow.h"
+#include "conversions/ConversionsWindow.h"
 
-#include "AppUtils.h"
-#include "Framework.h"
-#include "MainWindow.h"
-#include "NumberText.h"
-#include "TextFiles.h"
-#include "UnitConversions.h"
+#include "calculator/MainWindow.h"
+#include "core/NumberText.h"
+#include "core/TextFiles.h"
+#include "core/UnitConversions.h"
+#include "framework/Framework.h"
+#include "framework/SharedWindow.h"
+#include "shell/AppUtils.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-
-QPointer<ConversionsWindow> ConversionsWindow::shared_;
 
 namespace {
 
@@ -41,7 +40,6 @@ QWidget* openMainWindow()
 ConversionsWindow::ConversionsWindow(QWidget* parent)
     : QDialog(parent)
 {
-    RegisterClass();
     Layout();
     CreateControls();
 }
@@ -94,11 +92,6 @@ void ConversionsWindow::BindControlEvents()
         connect(button, &QPushButton::clicked, this,
                 [this, button = button, handler = handler] { (this->*handler)(button); });
     }
-    // However the window closes, the accessor builds a new one from now on.
-    connect(this, &QDialog::finished, this, [this] {
-        if (shared_ == this)
-            shared_ = nullptr;
-    });
 }
 
 // Window events.
@@ -127,6 +120,12 @@ void ConversionsWindow::keyPressEvent(QKeyEvent* event)
         // Not QDialog's own handling: that would close the window on Escape and press a
         // default button on Return, and this window has neither.
         QWidget::keyPressEvent(event);
+}
+
+void ConversionsWindow::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    SharedWindow<ConversionsWindow>::Closed(this, event);
 }
 
 // Control events.
@@ -227,16 +226,26 @@ void ConversionsWindow::btnCopy_Action(QPushButton*)
     QGuiApplication::clipboard()->setText(text);
 }
 
+// The main window's "Conversions..." button opens this window: the handler lives here, with
+// the window it shows, so that the main window needs nothing of it.
+void MainWindow::btnConversions_Action(QPushButton*)
+{
+    ::ConversionsWindow* window = Shared::ConversionsWindow();
+    if (!window)
+        throw NilObjectException("There is no conversions window.");
+    window->exec();
+}
+
 namespace Shared {
 
 ::ConversionsWindow* ConversionsWindow()
 {
-    if (!::ConversionsWindow::shared_) {
+    if (!SharedWindow<::ConversionsWindow>::Open()) {
         auto* window = new ::ConversionsWindow(openMainWindow());
-        ::ConversionsWindow::shared_ = window;
+        SharedWindow<::ConversionsWindow>::Keep(window);
         window->Event_Open();
     }
-    return ::ConversionsWindow::shared_;
+    return SharedWindow<::ConversionsWindow>::Open();
 }
 
 } // namespace Shared

@@ -3,7 +3,6 @@
 #include "ui_ConversionsWindow.h"
 
 #include <QDialog>
-#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -85,10 +84,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend ::ConversionsWindow* Shared::ConversionsWindow();
-
     static constexpr int RowCount = 5;
 
     void Layout();
@@ -105,6 +103,4 @@ private:
     std::array<QString, RowCount> sources_;
     // The field text each row's last conversion read, which its copied line states.
     std::array<QString, RowCount> convertedInputs_;
-
-    static QPointer<ConversionsWindow> shared_;
 };

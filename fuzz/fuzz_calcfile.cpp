@@ -6,8 +6,8 @@
 // keep out removed), it must be written and read back as the same 11 texts. The files
 // themselves (opening, replacing them) have tests of their own.
 
-#include "CalcFile.h"
-#include "FuzzCheck.h"
+#include "core/CalcFile.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -132,7 +132,8 @@ void checkLongLines()
     Require(!CalcFile::ReadFields(endless).has_value(), "an endless line is refused");
 }
 
-// What an input field can hold of a text, as typing or pasting would leave it.
+// What an input field can hold of a text, as typing or pasting would leave it (the fields'
+// validator keeps out what KeepStorable removes).
 QString fieldText(const QByteArray& bytes)
 {
     QString text = QString::fromUtf8(bytes);
@@ -141,10 +142,8 @@ QString fieldText(const QByteArray& bytes)
         if (text.back().isHighSurrogate())
             text.chop(1);
     }
-    FieldTextValidator validator;
     int position = int(text.size());
-    Require(validator.validate(text, position) == QValidator::Acceptable,
-            "the input fields' validator accepts every text it has mended");
+    CalcFile::KeepStorable(text, position);
     Require(position == text.size(), "the cursor stays at the end of the mended text");
     Require(!text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char('\n')) &&
                 !text.contains(QLatin1Char('\r')),

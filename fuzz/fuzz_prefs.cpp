@@ -5,9 +5,9 @@
 // was; a file too large to read, and a write the file cannot hold, must store nothing.
 // The files themselves (finding, reading, replacing them) have tests of their own.
 
-#include "FuzzCheck.h"
-#include "PrefUtils.h"
-#include "TextFiles.h"
+#include "core/PrefUtils.h"
+#include "core/TextFiles.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <QHash>
 #include <QList>

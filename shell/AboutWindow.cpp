@@ -1,9 +1,10 @@
-#include "AboutWindow.h"
+#include "shell/AboutWindow.h"
 
-#include "AppUtils.h"
-#include "Framework.h"
-#include "SiteInfo.h"
-#include "Startup.h"
+#include "framework/Framework.h"
+#include "framework/SharedWindow.h"
+#include "shell/App.h"
+#include "shell/AppUtils.h"
+#include "shell/SiteInfo.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -13,8 +14,6 @@
 #include <QScreen>
 #include <QUrl>
 
-QPointer<AboutWindow> AboutWindow::shared_;
-
 namespace {
 
 const QString RunTimeClassName = QStringLiteral("AboutWindow.AboutWindow");
@@ -23,7 +22,6 @@ const QString RunTimeClassName = QStringLiteral("AboutWindow.AboutWindow");
 
 AboutWindow::AboutWindow()
 {
-    RegisterClass();
     Layout();
     CreateControls();
 }
@@ -111,9 +109,7 @@ void AboutWindow::keyPressEvent(QKeyEvent* event)
 void AboutWindow::closeEvent(QCloseEvent* event)
 {
     QDialog::closeEvent(event);
-    // A closed window is gone: the accessor builds a new one from now on.
-    if (event->isAccepted() && shared_ == this)
-        shared_ = nullptr;
+    SharedWindow<AboutWindow>::Closed(this, event);
 }
 
 void AboutWindow::Event_Open()
@@ -169,17 +165,12 @@ namespace Shared {
 
 ::AboutWindow* AboutWindow()
 {
-    if (!::AboutWindow::shared_) {
+    if (!SharedWindow<::AboutWindow>::Open()) {
         auto* window = new ::AboutWindow;
-        ::AboutWindow::shared_ = window;
-        // However it ends, an ended window is no longer the open one.
-        QObject::connect(window, &QDialog::finished, window, [window] {
-            if (::AboutWindow::shared_ == window)
-                ::AboutWindow::shared_ = nullptr;
-        });
+        SharedWindow<::AboutWindow>::Keep(window);
         window->Event_Open();
     }
-    return ::AboutWindow::shared_;
+    return SharedWindow<::AboutWindow>::Open();
 }
 
 } // namespace Shared

@@ -3,7 +3,6 @@
 #include "ui_AboutWindow.h"
 
 #include <QDialog>
-#include <QPointer>
 
 class AboutWindow;
 
@@ -52,13 +51,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend ::AboutWindow* Shared::AboutWindow();
-
     void Layout();
     void CreateControls();
     void _CreateControls0();
 
     Ui::AboutWindow ui_;
-
-    static QPointer<AboutWindow> shared_;
 };

@@ -1,11 +1,14 @@
-#include "App.h"
+#include "shell/App.h"
 
-#include "AppUtils.h"
-#include "PrefUtils.h"
-#include "SSBMStore.h"
-#include "Startup.h"
+#include "core/AppDataFolder.h"
+#include "core/PrefUtils.h"
+#include "shell/AppUtils.h"
+#include "shell/SSBMStore.h"
 
 #include <QAction>
+#include <QMenuBar>
+
+#include <optional>
 
 App::App(int& argc, char** argv)
     : FrameworkApplication(argc, argv)
@@ -16,12 +19,8 @@ void App::Event_Open()
 {
     if (PrefsFilePath().isEmpty()) {
         // First run: the main window reads these defaults when it opens.
-        SetPref(PrefKey::X, QString::number(-1));
-        SetPref(PrefKey::Y, QString::number(-1));
-        SetPref(PrefKey::LoadLast, QStringLiteral("True"));
-        SetPref(PrefKey::FileName, QString());
-        SetPref(PrefKey::Measurement, QString::number(0));
-        SetPref(PrefKey::TabIndex, QString::number(0));
+        for (const PrefDefault& setting : FirstRunPrefs)
+            SetPref(setting.key, setting.value);
     }
 
     if (!CheckAppDataFolder()) {
@@ -43,6 +42,35 @@ namespace Shared {
 ::App* App()
 {
     return qobject_cast<::App*>(QCoreApplication::instance());
+}
+
+QAction* miReset()
+{
+    ::App* app = App();
+    if (!app || !app->MenuBar())
+        throw NilObjectException("There is no application menu bar.");
+    return app->MenuBar()->findChild<QAction*>(QStringLiteral("miReset"));
+}
+
+QPixmap App48()
+{
+    static bool initialised = false;
+    static std::optional<QPixmap> cache;
+    if (!initialised) {
+        initialised = true;
+        cache.reset();
+        // Pixmaps must go before the application object does.
+        Runtime::AddFinaliser([] {
+            cache.reset();
+            initialised = false;
+        });
+    }
+    if (!cache) {
+        QPixmap picture(QCoreApplication::applicationDirPath() + QStringLiteral("/App48.png"));
+        if (!picture.isNull())
+            cache = picture;
+    }
+    return cache.value_or(QPixmap());
 }
 
 } // namespace Shared

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "Framework.h"
+#include "framework/Framework.h"
+
+#include <QPixmap>
+
+class QAction;
 
 // The application object: one for the life of the process, created by CreateApp.
 class App : public FrameworkApplication {
@@ -17,7 +21,12 @@ protected:
     void Event_Close() override;
 };
 
+// What the whole program reaches through the application object.
 namespace Shared {
 // The running application object.
 ::App* App();
+// File > "Reset permissions for this app", found by name in the application's menu bar.
+QAction* miReset();
+// The program's 48 by 48 picture, "App48.png" beside the executable; null while missing.
+QPixmap App48();
 } // namespace Shared

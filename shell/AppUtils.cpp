@@ -1,16 +1,13 @@
-#include "AppUtils.h"
+#include "shell/AppUtils.h"
 
-#include "App.h"
-#include "DialogSeam.h"
-#include "NumberText.h"
-#include "SiteInfo.h"
+#include "core/NumberText.h"
+#include "framework/DialogSeam.h"
+#include "framework/Framework.h"
+#include "shell/SiteInfo.h"
 
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QUrl>
 
 bool SandboxedBuild = false;
@@ -18,7 +15,9 @@ QString LastFolder;
 
 QString VersionString()
 {
-    const FrameworkApplication* app = Shared::App();
+    const FrameworkApplication* app = FrameworkApplication::Running();
+    if (!app)
+        throw NilObjectException("There is no application object.");
     QString text = QString::number(app->MajorVersion()) + QLatin1Char('.') +
                    PatternTwoDigits(app->MinorVersion());
     if (app->FixVersion() != 0)
@@ -74,27 +73,6 @@ void ShowInfo(const QString& message, const QString& explanation, QWidget* paren
     QAbstractButton* ok = nullptr;
     showMessage(QMessageBox::Information, {QStringLiteral("OK"), {}}, message, explanation, parent,
                 &ok);
-}
-
-std::optional<QString> AppDataFolder()
-{
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty())
-        return std::nullopt;
-    // Each level is made on its own, from the base again, so that either is made anew
-    // when it has been removed; mkpath also makes a missing base.
-    const QString company = base + QStringLiteral("/Quenbrook");
-    if (!QDir().mkpath(company) || !QFileInfo(company).isDir())
-        return std::nullopt;
-    const QString product = company + QStringLiteral("/Voya");
-    if (!QDir().mkpath(product) || !QFileInfo(product).isDir())
-        return std::nullopt;
-    return product;
-}
-
-bool CheckAppDataFolder()
-{
-    return AppDataFolder().has_value();
 }
 
 void OpenProductPage()

@@ -1,11 +1,9 @@
 #pragma once
 
 // What every window shares and no window owns: the version text, the three message
-// dialogs, the per-user application-data folder and the product's web page.
+// dialogs and the product's web page. The application-data folder is core/AppDataFolder.h.
 
 #include <QString>
-
-#include <optional>
 
 class QWidget;
 
@@ -20,10 +18,5 @@ QString VersionString();
 bool AskYesNo(const QString& message, const QString& explanation, QWidget* parent);
 void ShowWarning(const QString& message, const QString& explanation, QWidget* parent);
 void ShowInfo(const QString& message, const QString& explanation, QWidget* parent);
-
-// Quenbrook/Voya in the per-user application-data folder, both made when missing, at
-// every call. No value when a folder cannot be made.
-std::optional<QString> AppDataFolder();
-bool CheckAppDataFolder();
 
 void OpenProductPage();

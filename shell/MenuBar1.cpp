@@ -1,6 +1,6 @@
-#include "MenuBar1.h"
+#include "shell/MenuBar1.h"
 
-#include "Framework.h"
+#include "framework/Framework.h"
 
 #include <QKeySequence>
 #include <QMenu>
@@ -16,7 +16,9 @@ struct ItemSpec {
     const char* shortcut; // nullptr for a separator, which gets none
 };
 
-// Every entry is made the same way: name, automatic enabling, caption, visible, shortcut.
+// Every entry is made the same way: name, caption, visible, shortcut. An entry is enabled
+// as Qt makes it; the Edit items' states are worked out as their menu opens
+// (framework/EditCommands.h).
 void setUp(QAction* item, const ItemSpec& spec)
 {
     item->setObjectName(QLatin1String(spec.name));

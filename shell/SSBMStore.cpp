@@ -1,4 +1,4 @@
-#include "SSBMStore.h"
+#include "shell/SSBMStore.h"
 
 #include <QFileInfo>
 

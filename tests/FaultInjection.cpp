@@ -1,4 +1,4 @@
-#include "FaultInjection.h"
+#include "tests/FaultInjection.h"
 
 #include <QFile>
 

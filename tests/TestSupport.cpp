@@ -1,10 +1,10 @@
-#include "TestSupport.h"
+#include "tests/TestSupport.h"
 
-#include "CalcFile.h"
-#include "Framework.h"
-#include "MainWindow.h"
-#include "Startup.h"
-#include "TextFiles.h"
+#include "calculator/MainWindow.h"
+#include "core/CalcFile.h"
+#include "core/TextFiles.h"
+#include "framework/Framework.h"
+#include "startup/Startup.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>

@@ -4,7 +4,7 @@
 // to, not including, its Open event and event loop), a throwaway home folder, and
 // answers for the message boxes and file dialogs the code under test shows.
 
-#include "DialogSeam.h"
+#include "framework/DialogSeam.h"
 
 #include <QList>
 #include <QMessageBox>

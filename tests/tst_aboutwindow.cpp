@@ -1,8 +1,8 @@
-#include "AboutWindow.h"
-#include "App.h"
-#include "SiteInfo.h"
-#include "Startup.h"
-#include "TestSupport.h"
+#include "shell/AboutWindow.h"
+#include "shell/App.h"
+#include "shell/SiteInfo.h"
+#include "startup/Startup.h"
+#include "tests/TestSupport.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "App.h"
-#include "MainWindow.h"
-#include "TestSupport.h"
+#include "calculator/MainWindow.h"
+#include "shell/App.h"
+#include "tests/TestSupport.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 // Every caption of every window fits its control at the default font, as each window
 // stands right after opening: a longer caption or a font that clips it is caught here.
 
-#include "AboutWindow.h"
-#include "App.h"
-#include "ConversionsWindow.h"
-#include "MainWindow.h"
-#include "TestSupport.h"
+#include "calculator/MainWindow.h"
+#include "conversions/ConversionsWindow.h"
+#include "shell/AboutWindow.h"
+#include "shell/App.h"
+#include "tests/TestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>

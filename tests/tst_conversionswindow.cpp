@@ -1,9 +1,9 @@
-#include "App.h"
-#include "ConversionsWindow.h"
-#include "ElidingLabel.h"
-#include "MainWindow.h"
-#include "TestSupport.h"
-#include "TextFiles.h"
+#include "calculator/MainWindow.h"
+#include "conversions/ConversionsWindow.h"
+#include "core/TextFiles.h"
+#include "framework/ElidingLabel.h"
+#include "shell/App.h"
+#include "tests/TestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "ElidingLabel.h"
+#include "framework/ElidingLabel.h"
 
 #include <QApplication>
 #include <QImage>

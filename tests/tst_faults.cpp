@@ -2,14 +2,14 @@
 // memory, a folder that takes no new file. Each runs in a child process (FaultInjection.h),
 // which reports what the user would have seen; the files it leaves are checked here.
 
-#include "App.h"
-#include "AppUtils.h"
-#include "CalcFile.h"
-#include "FaultInjection.h"
-#include "MainWindow.h"
-#include "PrefUtils.h"
-#include "TestSupport.h"
-#include "TextFiles.h"
+#include "calculator/MainWindow.h"
+#include "core/CalcFile.h"
+#include "core/PrefUtils.h"
+#include "core/TextFiles.h"
+#include "shell/App.h"
+#include "shell/AppUtils.h"
+#include "tests/FaultInjection.h"
+#include "tests/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +88,18 @@ QByteArray messagesOf(const MessageBoxAnswers& messages)
     for (const ShownMessage& shown : messages.Shown())
         texts << shown.text;
     return texts.join('|').toUtf8();
+}
+
+// In the child: a click on "Save as" or "Load" that the file dialog answers with path and
+// any message box with "OK"; the messages shown, then the window's state.
+QByteArray choose(MainWindow& window, QPushButton* button, const QString& path)
+{
+    MessageBoxAnswers messages;
+    messages.Queue("OK");
+    FileDialogAnswers answers;
+    answers.Queue(path);
+    QTest::mouseClick(button, Qt::LeftButton);
+    return messagesOf(messages) + '#' + stateOf(window);
 }
 
 QStringList entriesOf(const QString& folder)
@@ -172,12 +184,7 @@ void TestFaults::fullDiskSaveAsWarns()
     const std::optional<QByteArray> report = RunInChild({0}, [&] {
         MainWindow* window = Shared::MainWindow();
         QTest::keyClicks(window->edPPL1(), "99");
-        MessageBoxAnswers messages;
-        messages.Queue("OK");
-        FileDialogAnswers answers;
-        answers.Queue(path);
-        QTest::mouseClick(window->btnSave(), Qt::LeftButton);
-        return messagesOf(messages) + '#' + stateOf(*window);
+        return choose(*window, window->btnSave(), path);
     });
     QVERIFY(report);
     QCOMPARE(*report, QByteArray("Unable to create the file.#|No file loaded.|99,,,,,,,,,,"));
@@ -259,12 +266,7 @@ void TestFaults::chosenFileNotRegularChangesNothing()
     const std::optional<QByteArray> report = RunInChild({}, [&] {
         MainWindow* window = Shared::MainWindow();
         window->LoadFile(good);
-        MessageBoxAnswers messages;
-        messages.Queue("OK");
-        FileDialogAnswers answers;
-        answers.Queue(node);
-        QTest::mouseClick(save ? window->btnSave() : window->btnLoad(), Qt::LeftButton);
-        return messagesOf(messages) + '#' + stateOf(*window);
+        return choose(*window, save ? window->btnSave() : window->btnLoad(), node);
     });
     QVERIFY(report);
     QCOMPARE(*report, (save ? "Unable to create the file.#" : "#") + good.toUtf8() +
@@ -344,22 +346,17 @@ void TestFaults::writableFileInReadOnlyFolder()
         }
         MainWindow* window = Shared::MainWindow();
         QTest::keyClicks(window->edPPL1(), "99");
-        MessageBoxAnswers messages;
-        messages.Queue("OK");
-        FileDialogAnswers answers;
-        answers.Queue(path);
-        QTest::mouseClick(window->btnSave(), Qt::LeftButton);
-        return messagesOf(messages);
+        return choose(*window, window->btnSave(), path);
     });
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY(report);
     if (prefs) {
         QCOMPARE(readBytes(path), QByteArray(oldPrefs).replace("X=10", "X=123"));
     } else if (what == "new") {
-        QCOMPARE(*report, QByteArray("Unable to create the file."));
+        QCOMPARE(*report, QByteArray("Unable to create the file.#|No file loaded.|99,,,,,,,,,,"));
         QCOMPARE(kindOf(path), QStringLiteral("missing"));
     } else {
-        QCOMPARE(*report, QByteArray());
+        QCOMPARE(*report, "#" + path.toUtf8() + "|trip|99,,,,,,,,,,");
         QCOMPARE(readBytes(path), "99" + QByteArray(10, '\t') + NativeLineEnd);
     }
     QCOMPARE(entriesOf(folder), QStringList{QFileInfo(path).fileName()}.mid(what == "new"));

@@ -1,9 +1,9 @@
-#include "App.h"
-#include "AppUtils.h"
-#include "CalcFile.h"
-#include "MainWindow.h"
-#include "TestSupport.h"
-#include "TextFiles.h"
+#include "calculator/MainWindow.h"
+#include "core/CalcFile.h"
+#include "core/TextFiles.h"
+#include "shell/App.h"
+#include "shell/AppUtils.h"
+#include "tests/TestSupport.h"
 
 #include <QClipboard>
 #include <QDate>

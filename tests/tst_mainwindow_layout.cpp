@@ -1,8 +1,8 @@
-#include "App.h"
-#include "Framework.h"
-#include "MainWindow.h"
-#include "MenuBar1.h"
-#include "TestSupport.h"
+#include "calculator/MainWindow.h"
+#include "framework/Framework.h"
+#include "shell/App.h"
+#include "shell/MenuBar1.h"
+#include "tests/TestSupport.h"
 
 #include <QAccessible>
 #include <QApplication>

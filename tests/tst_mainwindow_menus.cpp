@@ -1,10 +1,10 @@
-#include "AboutWindow.h"
-#include "App.h"
-#include "AppUtils.h"
-#include "MainWindow.h"
-#include "MenuBar1.h"
-#include "SiteInfo.h"
-#include "TestSupport.h"
+#include "calculator/MainWindow.h"
+#include "shell/AboutWindow.h"
+#include "shell/App.h"
+#include "shell/AppUtils.h"
+#include "shell/MenuBar1.h"
+#include "shell/SiteInfo.h"
+#include "tests/TestSupport.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,12 +1,12 @@
 // The main window's opening from stored preferences, its closing, and its placement.
 
-#include "App.h"
-#include "AppUtils.h"
-#include "CalcFile.h"
-#include "Framework.h"
-#include "MainWindow.h"
-#include "TestSupport.h"
-#include "TextFiles.h"
+#include "calculator/MainWindow.h"
+#include "core/CalcFile.h"
+#include "core/TextFiles.h"
+#include "framework/Framework.h"
+#include "shell/App.h"
+#include "shell/AppUtils.h"
+#include "tests/TestSupport.h"
 
 #include <QDir>
 

@@ -1,8 +1,9 @@
-#include "App.h"
-#include "AppUtils.h"
-#include "PrefUtils.h"
-#include "TestSupport.h"
-#include "TextFiles.h"
+#include "core/AppDataFolder.h"
+#include "core/PrefUtils.h"
+#include "core/TextFiles.h"
+#include "shell/App.h"
+#include "shell/AppUtils.h"
+#include "tests/TestSupport.h"
 
 #include <QDir>
 #include <QFile>

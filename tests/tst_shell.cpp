@@ -1,11 +1,12 @@
-#include "App.h"
-#include "AppUtils.h"
-#include "MenuBar1.h"
-#include "SSBMStore.h"
-#include "SSFolderitem.h"
-#include "SiteInfo.h"
-#include "Startup.h"
-#include "TestSupport.h"
+#include "core/AppDataFolder.h"
+#include "shell/App.h"
+#include "shell/AppUtils.h"
+#include "shell/MenuBar1.h"
+#include "shell/SSBMStore.h"
+#include "shell/SSFolderitem.h"
+#include "shell/SiteInfo.h"
+#include "startup/Startup.h"
+#include "tests/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

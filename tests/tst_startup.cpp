@@ -1,10 +1,10 @@
 // The whole start-up and shut-down, run in this process as the program runs it: each
 // case calls ProgramEntry, which makes and ends its own application object.
 
-#include "App.h"
-#include "MainWindow.h"
-#include "Startup.h"
-#include "TestSupport.h"
+#include "calculator/MainWindow.h"
+#include "shell/App.h"
+#include "startup/Startup.h"
+#include "tests/TestSupport.h"
 
 #include <QAction>
 #include <QFile>

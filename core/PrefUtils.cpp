@@ -1,7 +1,7 @@
-#include "PrefUtils.h"
+#include "core/PrefUtils.h"
 
-#include "AppUtils.h"
-#include "TextFiles.h"
+#include "core/AppDataFolder.h"
+#include "core/TextFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

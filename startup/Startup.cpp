@@ -1,13 +1,14 @@
-#include "Startup.h"
+#include "startup/Startup.h"
 
-#include "AboutWindow.h"
-#include "App.h"
-#include "AppUtils.h"
-#include "CalcFileType.h"
-#include "ConversionsWindow.h"
-#include "MainWindow.h"
-#include "MenuBar1.h"
-#include "SSFolderitem.h"
+#include "calculator/MainWindow.h"
+#include "conversions/ConversionsWindow.h"
+#include "core/CalcFileType.h"
+#include "shell/AboutWindow.h"
+#include "shell/App.h"
+#include "shell/AppUtils.h"
+#include "shell/MenuBar1.h"
+#include "shell/SSFolderitem.h"
+#include "shell/SiteInfo.h"
 
 #include <QAction>
 #include <QDir>
@@ -81,6 +82,7 @@ void CreateApp()
     });
     app->Constructor();
     app->SetVersion(1, 4, 1, 0, 3, QString(), QString(), QString());
+    app->SetProductName(QString::fromLatin1(SiteInfo::ProductName));
     if (!QGuiApplication::primaryScreen())
         throw NilObjectException("No display is available.");
     app->SetMenuBar(Shared::MenuBar1());
@@ -90,36 +92,3 @@ void OpenDefaultWindow()
 {
     Shared::MainWindow();
 }
-
-namespace Shared {
-
-QAction* miReset()
-{
-    ::App* app = App();
-    if (!app || !app->MenuBar())
-        throw NilObjectException("There is no application menu bar.");
-    return app->MenuBar()->findChild<QAction*>(QStringLiteral("miReset"));
-}
-
-QPixmap App48()
-{
-    static bool initialised = false;
-    static std::optional<QPixmap> cache;
-    if (!initialised) {
-        initialised = true;
-        cache.reset();
-        // Pixmaps must go before the application object does.
-        Runtime::AddFinaliser([] {
-            cache.reset();
-            initialised = false;
-        });
-    }
-    if (!cache) {
-        QPixmap picture(QCoreApplication::applicationDirPath() + QStringLiteral("/App48.png"));
-        if (!picture.isNull())
-            cache = picture;
-    }
-    return cache.value_or(QPixmap());
-}
-
-} // namespace Shared

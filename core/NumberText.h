@@ -29,6 +29,9 @@ QString PatternTwoDecimals(double value);
 class TwoDecimals {
 public:
     explicit TwoDecimals(double value);
+    // The text may point into the object's own buffer, where a copy would still point.
+    TwoDecimals(const TwoDecimals&) = delete;
+    TwoDecimals& operator=(const TwoDecimals&) = delete;
     QLatin1StringView View() const { return QLatin1StringView(text_, length_); }
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileType.h"
+#include "core/FileType.h"
 
 // The calculation file type, ".voyacal"; made once at start-up.
 const FileType& CalcFileType();

@@ -10,9 +10,6 @@
 
 namespace FuelCalc {
 
-// Litres per gallon: imperial when uk, else US.
-double LitresPerGallon(bool uk);
-
 QString JourneyCost(double pricePerLitre, double distance, double mpg, bool uk,
                     const QString& currency);
 QString RealMpg(double pricePerLitre, double spent, double distance, bool uk);

@@ -1,6 +1,7 @@
-#include "FuelCalculations.h"
+#include "core/FuelCalculations.h"
 
-#include "NumberText.h"
+#include "core/Gallon.h"
+#include "core/NumberText.h"
 
 namespace FuelCalc {
 
@@ -19,11 +20,6 @@ float price(double typed)
 }
 
 } // namespace
-
-double LitresPerGallon(bool uk)
-{
-    return uk ? 4.546 : 3.785;
-}
 
 QString JourneyCost(double pricePerLitre, double distance, double mpg, bool uk,
                     const QString& currency)

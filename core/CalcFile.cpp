@@ -1,6 +1,6 @@
-#include "CalcFile.h"
+#include "core/CalcFile.h"
 
-#include "TextFiles.h"
+#include "core/TextFiles.h"
 
 #include <QFile>
 
@@ -67,17 +67,16 @@ std::optional<QStringList> ReadFields(const QString& path)
     return file.error() == QFileDevice::NoError ? fields : std::nullopt;
 }
 
-} // namespace CalcFile
-
-QValidator::State FieldTextValidator::validate(QString& input, int& position) const
+void KeepStorable(QString& text, int& cursor)
 {
-    for (qsizetype i = input.size(); i-- > 0;) {
-        const QChar c = input.at(i);
+    for (qsizetype i = text.size(); i-- > 0;) {
+        const QChar c = text.at(i);
         if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            input.remove(i, 1);
-            if (i < position)
-                --position;
+            text.remove(i, 1);
+            if (i < cursor)
+                --cursor;
         }
     }
-    return Acceptable;
 }
+
+} // namespace CalcFile

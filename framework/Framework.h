@@ -1,9 +1,10 @@
 #pragma once
 
-// The small layer that stands in for what a classic desktop runtime gives and Qt lacks:
-// process-wide start-up and finalisation, application Open and Close events, a quit that
-// works before the event loop runs, a catch-all for failures that escape a handler, a
-// registry of which window classes handle which events, and the standard quit menu item.
+// What every window of the program runs on, beside Qt itself: the process's start and end
+// (finalisers, the exit code), an application object with Open and Close events and a
+// quit that also holds before the event loop runs, the one place where a failure that
+// escapes a handler is reported, a registry of which window classes handle which events,
+// and the quit menu item.
 
 #include <QAction>
 #include <QApplication>
@@ -33,15 +34,21 @@ public:
     FrameworkApplication(int& argc, char** argv);
     ~FrameworkApplication() override;
 
-    // Version data, given once at creation.
+    // The running application object, or none before it is made and after it is gone.
+    static FrameworkApplication* Running();
+
+    // Version data, given once at creation. Only the first three numbers are shown, so
+    // only they are kept.
     void SetVersion(int major, int minor, int fix, int nonRelease, int stage,
                     const QString& longVersion, const QString& shortVersion,
                     const QString& packageInfo);
     int MajorVersion() const { return major_; }
     int MinorVersion() const { return minor_; }
     int FixVersion() const { return fix_; }
-    int NonReleaseVersion() const { return nonRelease_; }
-    int StageCode() const { return stage_; }
+
+    // The program's name, which titles the report of a failure nothing caught.
+    void SetProductName(const QString& name) { productName_ = name; }
+    QString ProductName() const { return productName_; }
 
     // The application-wide menu bar; a window that shows it borrows it.
     // Installing it also lets the framework serve the bar's standard Edit items.
@@ -72,15 +79,15 @@ protected:
     virtual void Event_Close() {}
 
 private:
-    int major_ = 0, minor_ = 0, fix_ = 0, nonRelease_ = 0, stage_ = 0;
-    QString longVersion_, shortVersion_, packageInfo_;
+    int major_ = 0, minor_ = 0, fix_ = 0;
+    QString productName_;
     QMenuBar* menuBar_ = nullptr;
     bool quitRequested_ = false;
     int exitCode_ = 0;
     bool inEventLoop_ = false;
 };
 
-// The standard quit item: the framework serves it, the system only names and places it.
+// The quit item: it quits through QuitFromMenu; the menu bar only names and places it.
 class QuitMenuItem : public QAction {
     Q_OBJECT
 

@@ -1,4 +1,4 @@
-#include "CalcFileType.h"
+#include "core/CalcFileType.h"
 
 namespace {
 

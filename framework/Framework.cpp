@@ -1,8 +1,7 @@
-#include "Framework.h"
+#include "framework/Framework.h"
 
-#include "DialogSeam.h"
-#include "EditCommands.h"
-#include "SiteInfo.h"
+#include "framework/DialogSeam.h"
+#include "framework/EditCommands.h"
 
 #include <QMenuBar>
 #include <QMessageBox>
@@ -23,18 +22,17 @@ FrameworkApplication::FrameworkApplication(int& argc, char** argv)
 
 FrameworkApplication::~FrameworkApplication() = default;
 
-void FrameworkApplication::SetVersion(int major, int minor, int fix, int nonRelease, int stage,
-                                      const QString& longVersion, const QString& shortVersion,
-                                      const QString& packageInfo)
+FrameworkApplication* FrameworkApplication::Running()
+{
+    return qobject_cast<FrameworkApplication*>(QCoreApplication::instance());
+}
+
+void FrameworkApplication::SetVersion(int major, int minor, int fix, int, int, const QString&,
+                                      const QString&, const QString&)
 {
     major_ = major;
     minor_ = minor;
     fix_ = fix;
-    nonRelease_ = nonRelease;
-    stage_ = stage;
-    longVersion_ = longVersion;
-    shortVersion_ = shortVersion;
-    packageInfo_ = packageInfo;
 }
 
 void FrameworkApplication::SetMenuBar(QMenuBar* bar)
@@ -94,7 +92,7 @@ QuitMenuItem::QuitMenuItem(QObject* parent)
 {
     setMenuRole(QAction::QuitRole);
     connect(this, &QAction::triggered, this, [] {
-        if (auto* app = qobject_cast<FrameworkApplication*>(QCoreApplication::instance()))
+        if (FrameworkApplication* app = FrameworkApplication::Running())
             app->QuitFromMenu();
     });
 }
@@ -187,7 +185,7 @@ std::exception_ptr Try(const std::function<void()>& code)
 void HandleUnhandledException(std::exception_ptr failure)
 {
     SetExitCode(1);
-    auto* app = qobject_cast<FrameworkApplication*>(QCoreApplication::instance());
+    FrameworkApplication* app = FrameworkApplication::Running();
     const QString what = describe(failure);
     if (!app || state().handlingFailure) {
         std::fprintf(stderr, "Unhandled failure: %s\n", qPrintable(what));
@@ -196,7 +194,7 @@ void HandleUnhandledException(std::exception_ptr failure)
         QMessageBox box;
         box.setIcon(QMessageBox::Critical);
         // Titled like the program's own dialogs; the display name is the executable's.
-        box.setWindowTitle(QString::fromLatin1(SiteInfo::ProductName));
+        box.setWindowTitle(app->ProductName());
         box.setText(QObject::tr("An unexpected error occurred, and the application will close."));
         box.setInformativeText(what);
         box.addButton(QObject::tr("OK"), QMessageBox::AcceptRole);

@@ -19,6 +19,23 @@ inline const QString Measurement = QStringLiteral("Measurement");
 inline const QString TabIndex = QStringLiteral("TabIndex");
 } // namespace PrefKey
 
+// A setting that is on or off is stored as "True" or "False".
+inline QString PrefBool(bool on)
+{
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// What the first run stores, in this order; the main window reads it when it opens.
+struct PrefDefault {
+    QString key;
+    QString value;
+};
+inline const PrefDefault FirstRunPrefs[] = {
+    {PrefKey::X, QString::number(-1)},          {PrefKey::Y, QString::number(-1)},
+    {PrefKey::LoadLast, PrefBool(true)},        {PrefKey::FileName, QString()},
+    {PrefKey::Measurement, QString::number(0)}, {PrefKey::TabIndex, QString::number(0)},
+};
+
 // Far more than any preferences the program writes; a larger file is neither read nor
 // replaced.
 inline constexpr qint64 MaxPrefsBytes = 1024 * 1024;

@@ -1,4 +1,4 @@
-#include "DialogSeam.h"
+#include "framework/DialogSeam.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

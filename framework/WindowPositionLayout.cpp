@@ -1,4 +1,4 @@
-#include "WindowPositionLayout.h"
+#include "framework/WindowPositionLayout.h"
 
 #include <QWidget>
 

@@ -1,18 +1,13 @@
-#include "UnitConversions.h"
+#include "core/UnitConversions.h"
 
-#include "NumberText.h"
+#include "core/Gallon.h"
+#include "core/NumberText.h"
 
 namespace {
 
 // Litres per 100 km times miles per gallon.
 constexpr double ConsumptionFactorUK = 282.5;
 constexpr double ConsumptionFactorUS = 235.2;
-
-// Litres per gallon, in the precision each direction works in.
-constexpr float LitresPerGallonUKSingle = 4.546f;
-constexpr float LitresPerGallonUSSingle = 3.785f;
-constexpr double LitresPerGallonUK = 4.546;
-constexpr double LitresPerGallonUS = 3.785;
 
 constexpr double KilometersPerMile = 1.609344;
 constexpr double WattsPerPS = 735.4988;
@@ -54,14 +49,14 @@ QString L100KmToMpg(double l100km, bool uk)
 QString MplToMpg(double mpl, bool uk)
 {
     const float x = narrow(mpl);
-    const float litres = uk ? LitresPerGallonUKSingle : LitresPerGallonUSSingle;
+    const float litres = LitresPerGallonSingle(uk);
     const float mpg = x * litres;
     return PlainText(mpg) + QStringLiteral(" Miles Per Gallon");
 }
 
 QString MpgToMpl(double mpg, bool uk)
 {
-    const double litres = uk ? LitresPerGallonUK : LitresPerGallonUS;
+    const double litres = LitresPerGallon(uk);
     return PlainText(mpg / litres) + QStringLiteral(" Miles Per Litre");
 }
 

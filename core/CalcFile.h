@@ -5,7 +5,6 @@
 
 #include <QByteArrayView>
 #include <QStringList>
-#include <QValidator>
 
 class QIODevice;
 
@@ -37,12 +36,8 @@ std::optional<QStringList> ReadFields(QIODevice& device);
 // read.
 std::optional<QStringList> ReadFields(const QString& path);
 
-} // namespace CalcFile
+// Removes from a field's text what the file cannot hold, TAB and line ends, keeping the
+// cursor at the same place in what is left.
+void KeepStorable(QString& text, int& cursor);
 
-// Keeps TAB and line ends out of an input field, typed or pasted: the file could not
-// hold them.
-class FieldTextValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& position) const override;
-};
+} // namespace CalcFile

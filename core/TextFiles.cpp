@@ -1,4 +1,4 @@
-#include "TextFiles.h"
+#include "core/TextFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
