@@ -5,7 +5,6 @@
 #include "framework/Framework.h"
 #include "framework/SharedWindow.h"
 #include "framework/WindowPositionLayout.h"
-#include "shell/App.h"
 #include "shell/MenuBar1.h"
 
 #include <QCloseEvent>

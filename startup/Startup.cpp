@@ -7,17 +7,10 @@
 #include "shell/App.h"
 #include "shell/AppUtils.h"
 #include "shell/MenuBar1.h"
-#include "shell/SSFolderitem.h"
 #include "shell/SiteInfo.h"
 
-#include <QAction>
-#include <QDir>
-#include <QMenuBar>
 #include <QPointer>
-#include <QScreen>
 #include <QWidget>
-
-#include <optional>
 
 int ProgramEntry(int& argc, char** argv)
 {
