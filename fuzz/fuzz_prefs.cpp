@@ -123,13 +123,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QStringList keys = {
         PrefKey::X,           PrefKey::Y,        PrefKey::LoadLast,          PrefKey::FileName,
         PrefKey::Measurement, PrefKey::TabIndex, QStringLiteral("NoSuchKey")};
-    // Each key of the file in order, with the value of its first line.
+    // Each key of the file in order, with its first line.
     QList<QByteArrayView> fileKeys;
-    QHash<QByteArrayView, QString> firstValues;
+    QHash<QByteArrayView, QByteArrayView> firstLines;
     for (const QByteArrayView line : model->lines) {
         const QByteArrayView key = keyOf(line);
-        if (!firstValues.contains(key)) {
-            firstValues.insert(key, valueOf(line));
+        if (!firstLines.contains(key)) {
+            firstLines.insert(key, line);
             fileKeys << key;
         }
     }
@@ -138,8 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             keys << QString::fromUtf8(fileKeys.at(i));
     }
     for (const QString& key : keys) {
-        const QByteArray utf8 = key.toUtf8();
-        const QString expected = firstValues.value(utf8);
+        const auto first = firstLines.constFind(key.toUtf8());
+        const QString expected = first == firstLines.cend() ? QString() : valueOf(*first);
         const QString got = PrefsFormat::ValueOf(*content, key);
         Require(got == expected, "a key reads as its first line says", [&] {
             return QStringLiteral("key %1: got %2, expected %3")
