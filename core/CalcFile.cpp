@@ -40,12 +40,12 @@ std::optional<QStringList> FieldsOf(QByteArrayView line)
 std::optional<QStringList> ReadFields(QIODevice& device)
 {
     QByteArray line;
-    QByteArray piece(64 * 1024, Qt::Uninitialized);
+    char piece[16 * 1024];
     for (;;) {
-        const qint64 read = device.read(piece.data(), piece.size());
+        const qint64 read = device.read(piece, sizeof piece);
         if (read <= 0)
             break; // the end, or a failure, which the caller tells apart
-        const QByteArrayView chunk(piece.constData(), read);
+        const QByteArrayView chunk(piece, read);
         const qsizetype end = chunk.indexOf('\n');
         line += end < 0 ? chunk : chunk.first(end);
         if (line.size() > MaxLineBytes)
