@@ -39,23 +39,12 @@ std::optional<QStringList> FieldsOf(QByteArrayView line)
 
 std::optional<QStringList> ReadFields(QIODevice& device)
 {
-    QByteArray line;
-    char piece[16 * 1024];
-    for (;;) {
-        const qint64 read = device.read(piece, sizeof piece);
-        if (read <= 0)
-            break; // the end, or a failure, which the caller tells apart
-        const QByteArrayView chunk(piece, read);
-        const qsizetype end = chunk.indexOf('\n');
-        line += end < 0 ? chunk : chunk.first(end);
-        if (line.size() > MaxLineBytes)
-            return std::nullopt;
-        if (end >= 0)
-            break;
-    }
-    if (line.endsWith('\r'))
-        line.chop(1);
-    return FieldsOf(line);
+    std::optional<QByteArray> line = ReadAtMost(device, MaxLineBytes, '\n');
+    if (!line)
+        return std::nullopt;
+    if (line->endsWith('\r'))
+        line->chop(1);
+    return FieldsOf(*line);
 }
 
 std::optional<QStringList> ReadFields(const QString& path)

@@ -33,20 +33,8 @@ std::optional<QByteArray> readFile(const QString& path)
     QFile file(path);
     if (!OpenRegularFile(file))
         return std::nullopt;
-    // Read in small pieces: a read of the whole bound at once would reserve a MiB for a
-    // file of a few lines.
-    QByteArray bytes;
-    for (;;) {
-        const QByteArray chunk = file.read(16 * 1024);
-        if (chunk.isEmpty())
-            break;
-        bytes += chunk;
-        if (bytes.size() > MaxPrefsBytes)
-            return std::nullopt;
-    }
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    std::optional<QByteArray> bytes = ReadAtMost(file, MaxPrefsBytes);
+    return file.error() == QFileDevice::NoError ? bytes : std::nullopt;
 }
 
 // A line's key is the text before its first "=", its value everything after it, so values

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QSaveFile>
 
 bool OpenRegularFile(QFile& file)
@@ -14,6 +15,26 @@ bool OpenRegularFile(QFile& file)
         return false;
     }
     return true;
+}
+
+std::optional<QByteArray> ReadAtMost(QIODevice& device, qint64 bound, std::optional<char> end)
+{
+    // In pieces, into a buffer on the stack: a read of the whole bound at once would reserve
+    // it all for a file of a few bytes.
+    QByteArray bytes;
+    char piece[16 * 1024];
+    for (;;) {
+        const qint64 read = device.read(piece, sizeof piece);
+        if (read <= 0)
+            return bytes;
+        const QByteArrayView chunk(piece, read);
+        const qsizetype at = end ? chunk.indexOf(*end) : -1;
+        bytes += at < 0 ? chunk : chunk.first(at);
+        if (bytes.size() > bound)
+            return std::nullopt;
+        if (at >= 0)
+            return bytes;
+    }
 }
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes)

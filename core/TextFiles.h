@@ -1,12 +1,16 @@
 #pragma once
 
 // What the program's text files and clipboard texts share: the platform's line end,
-// opening a file for reading only when it is a regular file, and writing a file whole.
+// opening a file for reading only when it is a regular file, reading it within a bound, and
+// writing a file whole.
 
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 class QFile;
+class QIODevice;
 
 #ifdef Q_OS_WIN
 inline constexpr char NativeLineEnd[] = "\r\n";
@@ -18,6 +22,12 @@ inline constexpr char NativeLineEnd[] = "\n";
 // device, a socket, a folder) is a file that cannot be read: it is decided before opening,
 // since opening a FIFO blocks until a writer comes and a device may never end.
 bool OpenRegularFile(QFile& file);
+
+// What device holds, up to (not including) the first byte `end` when one is given, else to
+// its end; no value when that is more than bound bytes, which are all that is ever held.
+// A failure to read ends the reading like the end does: the caller asks the device.
+std::optional<QByteArray> ReadAtMost(QIODevice& device, qint64 bound,
+                                     std::optional<char> end = std::nullopt);
 
 // Writes bytes to a temporary file that then replaces path, so that a failed or
 // interrupted write leaves what was there. Only a regular file is ever replaced. An
