@@ -37,6 +37,16 @@ std::optional<QByteArray> readFile(const QString& path)
     return file.error() == QFileDevice::NoError ? bytes : std::nullopt;
 }
 
+// The file's lines; none for a file that does not exist yet, and no value when the file
+// cannot be read whole.
+std::optional<PrefsFormat::Content> readPrefs(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return PrefsFormat::Content();
+    const std::optional<QByteArray> bytes = readFile(path);
+    return bytes ? PrefsFormat::Parse(*bytes) : std::nullopt;
+}
+
 // A line's key is the text before its first "=", its value everything after it, so values
 // may hold "=" themselves. A line without "=" is all key and has no value.
 QByteArrayView keyOf(QByteArrayView line)
@@ -145,25 +155,15 @@ QString PrefsFileNameOf(const QString& executableFileName)
 QString GetPref(const QString& key)
 {
     const std::optional<QString> path = prefsFile(prefsFileName());
-    if (!path || !QFileInfo::exists(*path))
-        return {};
-    const std::optional<QByteArray> bytes = readFile(*path);
-    const std::optional<PrefsFormat::Content> content =
-        bytes ? PrefsFormat::Parse(*bytes) : std::nullopt;
+    const std::optional<PrefsFormat::Content> content = path ? readPrefs(*path) : std::nullopt;
     return content ? PrefsFormat::ValueOf(*content, key) : QString();
 }
 
 void SetPref(const QString& key, const QString& value)
 {
     const std::optional<QString> path = prefsFile(prefsFileName());
-    if (!path)
-        return;
     // A file that cannot be read whole, or is not a regular file, is left exactly as it is.
-    std::optional<QByteArray> bytes = QByteArray();
-    if (QFileInfo::exists(*path))
-        bytes = readFile(*path);
-    const std::optional<PrefsFormat::Content> content =
-        bytes ? PrefsFormat::Parse(*bytes) : std::nullopt;
+    const std::optional<PrefsFormat::Content> content = path ? readPrefs(*path) : std::nullopt;
     if (!content)
         return;
     const std::optional<QByteArray> rewritten = PrefsFormat::WithValue(*content, key, value);
