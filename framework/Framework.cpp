@@ -205,6 +205,15 @@ void HandleUnhandledException(std::exception_ptr failure)
         app->Quit(1);
 }
 
+void RunHandler(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        HandleUnhandledException(std::current_exception());
+    }
+}
+
 QSize AvailableScreenSize()
 {
     if (state().availableScreenSize)

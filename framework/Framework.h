@@ -113,6 +113,10 @@ std::exception_ptr Try(const std::function<void()>& code);
 // as failed (exit code 1).
 void HandleUnhandledException(std::exception_ptr failure);
 
+// Runs a handler that Qt calls (a slot, an event entry point) so that nothing unwinds
+// through Qt: a failure that escapes it goes to HandleUnhandledException.
+void RunHandler(const std::function<void()>& handler);
+
 // The main screen's available width and height (the screen less what the system keeps,
 // such as a task bar). A test may stand in a size of its own; none restores the screen's.
 QSize AvailableScreenSize();
@@ -124,3 +128,12 @@ void RegisterClass(const QString& className, const QSet<QString>& events);
 bool ClassImplementsEvent(const QString& className, const QString& eventName);
 
 } // namespace Runtime
+
+// The handler to connect in a signal's place: it runs through Runtime::RunHandler. The
+// signal's arguments are not passed on.
+//
+//     connect(button, &QPushButton::clicked, this, Guarded([this] { btnOk_Action(button); }));
+template <typename Handler> auto Guarded(Handler handler)
+{
+    return [handler = std::move(handler)] { Runtime::RunHandler(handler); };
+}
