@@ -7,7 +7,11 @@
 #include "tests/TestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 namespace {
@@ -44,6 +48,45 @@ void closeAboutWhenShown(AboutSeen& seen)
     });
 }
 
+// How an Edit item is chosen: from the keyboard (Alt+E, then the item's letter), from the
+// keyboard with Alt pressed and released on its own first, or with the mouse.
+enum class Path { Keyboard, AltAlone, Mouse };
+
+// Opens the Edit menu of the window's menu bar the way the path says.
+QMenu* openEditMenu(MainWindow& window, Path path)
+{
+    QMenu* menu = window.EditMenu();
+    QWidget* focused = QApplication::focusWidget();
+    switch (path) {
+    case Path::Keyboard:
+        QTest::keyClick(focused, Qt::Key_E, Qt::AltModifier);
+        break;
+    case Path::AltAlone:
+        QTest::keyClick(focused, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyClick(window.menuWidget(), Qt::Key_E);
+        break;
+    case Path::Mouse: {
+        auto* bar = qobject_cast<QMenuBar*>(window.menuWidget());
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(menu->menuAction()).center());
+        break;
+    }
+    }
+    return QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
+}
+
+// Chooses the item from the open Edit menu: its letter, or a click on it.
+void chooseEditItem(QMenu& menu, QAction& item, Path path)
+{
+    if (path == Path::Mouse) {
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&item).center());
+        return;
+    }
+    const QString caption = item.text();
+    const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+    QTest::keyClick(&menu, caption.at(mark + 1).toLower().toLatin1());
+}
+
 } // namespace
 
 class TestMainWindowMenus : public QObject {
@@ -57,6 +100,10 @@ private slots:
     void resetAsksAndReports_data();
     void resetAsksAndReports();
     void resetServedFromItsItem();
+    void editItemsActOnTheSelectionHoweverChosen_data();
+    void editItemsActOnTheSelectionHoweverChosen();
+    void escapeLeavesTheSelection_data();
+    void escapeLeavesTheSelection();
 };
 
 void TestMainWindowMenus::helpOpensProductPageAndWebsite()
@@ -153,6 +200,129 @@ void TestMainWindowMenus::resetServedFromItsItem()
     item->setEnabled(wasEnabled);
     QCOMPARE(answers.Shown().size(), 2);
     QCOMPARE(answers.Shown()[1].text, QStringLiteral("Ok, permissions have been reset."));
+}
+
+void TestMainWindowMenus::editItemsActOnTheSelectionHoweverChosen_data()
+{
+    QTest::addColumn<int>("path");
+    QTest::addColumn<QString>("itemName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("result");
+    // The distance of "Fuel per journey" at 45 MPG; the clipboard holds "150" before.
+    struct Row {
+        const char* name;
+        const char* item;
+        const char* typed;
+        int start, length;
+        const char* text;
+        const char* selected;
+        const char* clipboard;
+        const char* result;
+    };
+    const Row rows[] = {
+        {"Delete", "EditClear", "12345", 3, 2, "123", "", "150",
+         "You will need 2.73 gallons of fuel (12.43 litres)"},
+        {"Paste", "EditPaste", "99", 0, 2, "150", "", "150",
+         "You will need 3.33 gallons of fuel (15.15 litres)"},
+        {"Copy", "EditCopy", "150", 0, 3, "150", "150", "150",
+         "You will need 3.33 gallons of fuel (15.15 litres)"},
+        {"Cut", "EditCut", "1505", 3, 1, "150", "", "5",
+         "You will need 3.33 gallons of fuel (15.15 litres)"},
+        {"Undo", "EditUndo", "150", 1, 2, "", "", "150", ""},
+        {"Select All", "EditSelectAll", "150", 1, 0, "150", "150", "150",
+         "You will need 3.33 gallons of fuel (15.15 litres)"},
+    };
+    const std::pair<const char*, Path> paths[] = {
+        {"Alt+E", Path::Keyboard}, {"Alt, E", Path::AltAlone}, {"mouse", Path::Mouse}};
+    for (const Row& row : rows) {
+        for (const auto& [pathName, path] : paths) {
+            QTest::addRow("%s, %s", row.name, pathName)
+                << int(path) << row.item << row.typed << row.start << row.length << row.text
+                << row.selected << row.clipboard << row.result;
+        }
+    }
+}
+
+void TestMainWindowMenus::editItemsActOnTheSelectionHoweverChosen()
+{
+    QFETCH(int, path);
+    QFETCH(QString, itemName);
+    QFETCH(QString, typed);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, text);
+    QFETCH(QString, selected);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, result);
+    TempHome home;
+    MainWindow window;
+    window.Event_Open();
+    window.TabPanel1()->setCurrentIndex(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClicks(window.edMPG3(), "45");
+    QLineEdit* field = window.edDist3();
+    field->setFocus();
+    QTest::keyClicks(field, typed);
+    field->setSelection(selectionStart, selectionLength);
+    QGuiApplication::clipboard()->setText("150");
+
+    QMenu* menu = openEditMenu(window, Path(path));
+    QVERIFY(menu);
+    QAction* item = menu->findChild<QAction*>(itemName);
+    QVERIFY(item);
+    // Shown enabled exactly when it has something to act on.
+    QVERIFY(item->isEnabled());
+    chooseEditItem(*menu, *item, Path(path));
+    QTRY_VERIFY(!menu->isVisible());
+
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->text(), text);
+    QCOMPARE(field->selectedText(), selected);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QCOMPARE(window.stResult3()->text(), result);
+}
+
+void TestMainWindowMenus::escapeLeavesTheSelection_data()
+{
+    QTest::addColumn<int>("path");
+    QTest::newRow("Alt+E") << int(Path::Keyboard);
+    QTest::newRow("Alt, E") << int(Path::AltAlone);
+    QTest::newRow("mouse") << int(Path::Mouse);
+}
+
+void TestMainWindowMenus::escapeLeavesTheSelection()
+{
+    QFETCH(int, path);
+    TempHome home;
+    MainWindow window;
+    window.Event_Open();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QLineEdit* field = window.edPPL1();
+    field->setFocus();
+    QTest::keyClicks(field, "12345");
+    field->setSelection(5, -2);
+
+    QMenu* menu = openEditMenu(window, Path(path));
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    // From the keyboard the menu bar keeps the focus until a second Escape.
+    if (QApplication::focusWidget() != field)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->text(), QStringLiteral("12345"));
+    QCOMPARE(field->selectedText(), QStringLiteral("45"));
+    QCOMPARE(field->cursorPosition(), 3);
+    // Typing goes on where the user left off: over the selection.
+    QTest::keyClicks(field, "9");
+    QCOMPARE(field->text(), QStringLiteral("1239"));
 }
 
 VOYA_TEST_MAIN(TestMainWindowMenus)

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -333,18 +334,23 @@ void TestShell::editItemsEnableThemselves()
     auto* field = new QLineEdit(&window);
     auto* readOnly = new QLineEdit("fixed", &window);
     readOnly->setReadOnly(true);
+    auto* button = new QPushButton("OK", &window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QGuiApplication::clipboard()->setText("x");
     auto enabled = [](const char* name) { return editItemAsMenuOpens(name)->isEnabled(); };
 
     field->setFocus();
+    QVERIFY(!enabled("EditUndo"));
     QVERIFY(!enabled("EditCopy"));
     QVERIFY(!enabled("EditSelectAll"));
     QVERIFY(enabled("EditPaste"));
     QTest::keyClicks(field, "12");
     QVERIFY(enabled("EditSelectAll"));
     QVERIFY(enabled("EditUndo"));
+    QVERIFY(!enabled("EditClear"));
+    QVERIFY(!enabled("EditCut"));
+    QVERIFY(!enabled("EditCopy"));
     field->selectAll();
     QVERIFY(enabled("EditCopy"));
     QVERIFY(enabled("EditCut"));
@@ -357,9 +363,15 @@ void TestShell::editItemsEnableThemselves()
     QVERIFY(!enabled("EditPaste"));
     QVERIFY(!enabled("EditClear"));
 
+    // Paste never asks the clipboard what it holds: that would wait on another program.
     field->setFocus();
     QGuiApplication::clipboard()->clear();
-    QVERIFY(!enabled("EditPaste"));
+    QVERIFY(enabled("EditPaste"));
+
+    button->setFocus();
+    for (const char* name :
+         {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+        QVERIFY2(!enabled(name), name);
 }
 
 VOYA_TEST_MAIN(TestShell)

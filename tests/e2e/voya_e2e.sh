@@ -79,6 +79,17 @@ xs_stall_clipboard "a clipboard whose owner does not answer"
 # Journey cost: Cost per litre, MPG, Distance miles, then Copy.
 xs_click_content 180 105
 xdotool type 150
+
+# The Edit menu opens at once all the same: nothing in it waits on the clipboard's owner.
+began=$(date +%s%N)
+xdotool key alt+e
+xs_wait_popup "Alt+E should open the Edit menu"
+took=$((($(date +%s%N) - began) / 1000000))
+((took < 3000)) || xs_fail "the Edit menu took ${took} ms to open while the clipboard's owner was stopped"
+xs_note "the Edit menu opened in ${took} ms"
+xdotool key Escape Escape
+xs_wait_no_popup "Escape should close the Edit menu"
+
 xs_click_content 180 137
 xdotool type 5
 xs_click_content 180 171
