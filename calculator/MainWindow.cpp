@@ -8,6 +8,7 @@
 #include "shell/MenuBar1.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
 
@@ -22,6 +23,9 @@ MainWindow::MainWindow()
     Layout();
     CreateControls();
     AddMenuHandlers(this);
+    // Qt closes no window when the session is about to end: what closing keeps is kept now.
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            Guarded([this] { SaveFileAndSettings(); }));
 }
 
 MainWindow::~MainWindow()

@@ -145,6 +145,9 @@ public:
     // Placement.
     void SetWindowPos();
     void DoTitle();
+    // What closing keeps: the open file saved, then the window's settings stored. A session
+    // manager asks for it too, before the session ends.
+    void SaveFileAndSettings();
 
     // Menu handlers.
     bool _HelpHelp_Action();

@@ -87,6 +87,12 @@ void MainWindow::SetWindowPos()
 
 void MainWindow::Event_Close()
 {
+    SaveFileAndSettings();
+    Shared::App()->Quit(0);
+}
+
+void MainWindow::SaveFileAndSettings()
+{
     // The open file keeps what the fields hold now, without asking.
     if (!fileName_.isEmpty())
         SaveFile(QDir::fromNativeSeparators(fileName_));
@@ -97,5 +103,4 @@ void MainWindow::Event_Close()
     if (ui_.cbLoadLast->isChecked())
         SetPref(PrefKey::FileName, fileName_);
     SetPref(PrefKey::Measurement, QString::number(ui_.pmMeasurement->currentIndex()));
-    Shared::App()->Quit(0);
 }

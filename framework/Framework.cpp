@@ -2,6 +2,7 @@
 
 #include "framework/DialogSeam.h"
 #include "framework/EditCommands.h"
+#include "framework/TerminationSignals.h"
 
 #include <QMenuBar>
 #include <QMessageBox>
@@ -18,6 +19,8 @@ FrameworkApplication::FrameworkApplication(int& argc, char** argv)
     // Quitting is the system's decision (its main window quits when it closes), never
     // a side effect of the last window going away.
     setQuitOnLastWindowClosed(false);
+    // The system ending the program ends it as the quit item does.
+    QuitOnTerminationSignals(this, [this] { QuitFromMenu(); });
 }
 
 FrameworkApplication::~FrameworkApplication() = default;

@@ -61,8 +61,9 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     void ClearQuitRequest() { quitRequested_ = false; }
 
-    // What the standard quit item does: closes every window first, so their close
-    // handlers run, then quits.
+    // What the standard quit item does: closes every window first (modal ones before the
+    // windows they are shown over), so their close handlers run, then quits. SIGTERM, SIGHUP
+    // and SIGINT do the same, from the event loop.
     void QuitFromMenu();
 
     // Raises Open, then calls openDefaultWindow unless a quit was asked for, then runs

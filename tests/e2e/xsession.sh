@@ -21,6 +21,8 @@ XS_XVFB_PID=
 XS_APP_PID=
 XS_WATCHDOG_PID=
 XS_OWNER_PID=
+XS_APP_ENV=()   # NAME=VALUE settings the program gets beside its own (xs_start_app)
+XS_HELPER_PIDS=() # further processes of the test, ended at clean-up
 
 xs_fail()
 {
@@ -39,12 +41,13 @@ xs_cleanup()
     # A stopped process heeds no other signal.
     [[ -n $XS_OWNER_PID ]] && kill -KILL "$XS_OWNER_PID" 2>/dev/null && wait "$XS_OWNER_PID" 2>/dev/null
     XS_OWNER_PID=
-    for pid in "$XS_APP_PID" "$XS_XVFB_PID" "$XS_WATCHDOG_PID"; do
+    for pid in "$XS_APP_PID" "${XS_HELPER_PIDS[@]}" "$XS_XVFB_PID" "$XS_WATCHDOG_PID"; do
         [[ -n $pid ]] && kill "$pid" 2>/dev/null
     done
-    for pid in "$XS_APP_PID" "$XS_XVFB_PID" "$XS_WATCHDOG_PID"; do
+    for pid in "$XS_APP_PID" "${XS_HELPER_PIDS[@]}" "$XS_XVFB_PID" "$XS_WATCHDOG_PID"; do
         [[ -n $pid ]] && wait "$pid" 2>/dev/null
     done
+    XS_HELPER_PIDS=()
     XS_APP_PID='' XS_XVFB_PID='' XS_WATCHDOG_PID=''
     [[ -n $XS_DIR ]] && rm -rf "$XS_DIR"
     XS_DIR=
@@ -136,7 +139,7 @@ xs_start_app()
         [[ -n ${!name:-} ]] && sanitizers+=("$name=${!name}")
     done
     env -i PATH="$PATH" HOME="$home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime" \
-        LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "${sanitizers[@]}" "$exe" >>"$XS_DIR/app.log" 2>&1 &
+        LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "${sanitizers[@]}" "${XS_APP_ENV[@]}" "$exe" >>"$XS_DIR/app.log" 2>&1 &
     XS_APP_PID=$!
     echo "$XS_APP_PID" >"$XS_DIR/app.pid"
 }
