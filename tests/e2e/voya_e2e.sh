@@ -80,7 +80,10 @@ xs_stall_clipboard "a clipboard whose owner does not answer"
 xs_click_content 180 105
 xdotool type 150
 
-# The Edit menu opens at once all the same: nothing in it waits on the clipboard's owner.
+# With "50" selected, the Edit menu opens at once all the same: nothing in it waits on the
+# clipboard's owner. Escape leaves the selection as it was, and Delete, chosen by its
+# letter, deletes it: typing "50" again makes the 150 that Copy states below.
+xdotool key shift+Left shift+Left
 began=$(date +%s%N)
 xdotool key alt+e
 xs_wait_popup "Alt+E should open the Edit menu"
@@ -89,6 +92,11 @@ took=$((($(date +%s%N) - began) / 1000000))
 xs_note "the Edit menu opened in ${took} ms"
 xdotool key Escape Escape
 xs_wait_no_popup "Escape should close the Edit menu"
+xdotool key alt+e
+xs_wait_popup "Alt+E should open the Edit menu again"
+xdotool key d
+xs_wait_no_popup "choosing Delete should close the Edit menu"
+xdotool type 50
 
 xs_click_content 180 137
 xdotool type 5
