@@ -666,21 +666,29 @@ void TestConversionsWindow::opensEmpty()
 void TestConversionsWindow::escapeClosesFromAnywhere_data()
 {
     QTest::addColumn<QString>("focus");
-    QTest::newRow("in a field") << "edValue1";
-    QTest::newRow("on a conversion button") << "PushButton8";
-    QTest::newRow("on Copy") << "btnCopy";
-    QTest::newRow("on a label") << "StaticText2";
+    QTest::addColumn<bool>("withText"); // QTest's key events always carry "\x1b"
+    QTest::newRow("in a field") << "edValue1" << true;
+    QTest::newRow("on a conversion button") << "PushButton8" << true;
+    QTest::newRow("on Copy") << "btnCopy" << true;
+    QTest::newRow("on a label") << "StaticText2" << true;
+    QTest::newRow("in a field, a key event without text") << "edValue1" << false;
 }
 
 void TestConversionsWindow::escapeClosesFromAnywhere()
 {
     QFETCH(QString, focus);
+    QFETCH(bool, withText);
     QPointer<ConversionsWindow> window = open();
     int closes = 0;
     connect(window->btnClose(), &QPushButton::clicked, this, [&] { ++closes; });
     auto* target = window->findChild<QWidget*>(focus);
     target->setFocus();
-    QTest::keyClick(target, Qt::Key_Escape);
+    if (withText) {
+        QTest::keyClick(target, Qt::Key_Escape);
+    } else {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString());
+        QApplication::sendEvent(target, &press);
+    }
     QCOMPARE(closes, 1); // through "Close", not the dialog's own rejection
     QVERIFY(!window || !window->isVisible());
     QTRY_VERIFY(window.isNull());
