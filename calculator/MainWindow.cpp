@@ -1,6 +1,7 @@
 #include "calculator/MainWindow.h"
 
 #include "calculator/FieldTextValidator.h"
+#include "conversions/ConversionsWindow.h"
 #include "core/CalcFile.h"
 #include "framework/Framework.h"
 #include "framework/SharedWindow.h"
@@ -14,6 +15,16 @@
 namespace {
 
 const QString RunTimeClassName = QStringLiteral("MainWindow.MainWindow");
+
+// The measurement setting as the conversions read it, at each press: the main window's,
+// through its accessor.
+bool mainWindowIsUK()
+{
+    ::MainWindow* main = Shared::MainWindow();
+    if (!main)
+        throw NilObjectException("There is no main window.");
+    return main->UK();
+}
 
 } // namespace
 
@@ -125,6 +136,17 @@ void MainWindow::closeEvent(QCloseEvent* event)
     Event_Close();
     event->accept();
     SharedWindow<MainWindow>::Closed(this, event);
+}
+
+// "Conversions..." shows the conversions window modally over this one, handing it how to
+// read the measurement setting.
+void MainWindow::btnConversions_Action(QPushButton*)
+{
+    ::ConversionsWindow* window = Shared::ConversionsWindow();
+    if (!window)
+        throw NilObjectException("There is no conversions window.");
+    window->SetMeasurementSource(mainWindowIsUK);
+    window->exec();
 }
 
 namespace Shared {

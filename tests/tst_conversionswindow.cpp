@@ -130,9 +130,11 @@ private slots:
     void everyShowingStartsAfresh_data();
     void everyShowingStartsAfresh();
     void opensModallyFromTheMainWindow();
+    void readsTheSettingAtEachPress();
 
 private:
-    // Chooses the main window's measurement setting, then opens a conversions window.
+    // Chooses the main window's measurement setting, then opens a conversions window that
+    // reads it, as "Conversions..." opens one.
     ConversionsWindow* open(bool uk = true);
 
     std::unique_ptr<TempHome> home_;
@@ -165,6 +167,7 @@ ConversionsWindow* TestConversionsWindow::open(bool uk)
 {
     main_->pmMeasurement()->setCurrentIndex(uk ? 0 : 1);
     ConversionsWindow* window = Shared::ConversionsWindow();
+    window->SetMeasurementSource([main = main_] { return main->UK(); });
     window->show();
     if (!QTest::qWaitForWindowActive(window))
         qWarning("the conversions window did not become active");
@@ -820,6 +823,28 @@ void TestConversionsWindow::opensModallyFromTheMainWindow()
         QCOMPARE(seen.result, QStringLiteral("2 L/100KM"));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
+}
+
+void TestConversionsWindow::readsTheSettingAtEachPress()
+{
+    // Opened by "Conversions..." under one setting, converting under another: the main
+    // window's setting as it stands at the press counts.
+    main_->pmMeasurement()->setCurrentIndex(1);
+    QStringList seen;
+    QTimer::singleShot(0, this, [&] {
+        auto* window = qobject_cast<ConversionsWindow*>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        QTest::keyClicks(window->edValue1(), "40");
+        for (const int setting : {0, 1}) {
+            main_->pmMeasurement()->setCurrentIndex(setting);
+            QTest::mouseClick(window->btnConv1(), Qt::LeftButton);
+            seen << window->stResult1()->text();
+        }
+        QTest::mouseClick(window->btnClose(), Qt::LeftButton);
+    });
+    QTest::mouseClick(main_->btnConversions(), Qt::LeftButton);
+    QCOMPARE(seen, QStringList({"7.0625 L/100KM", "5.88 L/100KM"}));
 }
 
 void TestConversionsWindow::eventsImplemented()
