@@ -82,7 +82,7 @@ void ConversionsWindow::BindControlEvents()
     };
     for (const auto& [button, handler] : buttons) {
         connect(button, &QPushButton::clicked, this,
-                [this, button = button, handler = handler] { (this->*handler)(button); });
+                Guarded([this, button = button, handler = handler] { (this->*handler)(button); }));
     }
 }
 
@@ -106,7 +106,9 @@ void ConversionsWindow::keyPressEvent(QKeyEvent* event)
     QString key = event->text();
     if (key.isEmpty() && event->key() == Qt::Key_Escape)
         key = QChar(27);
-    if (Event_KeyDown(key))
+    bool handled = false;
+    Runtime::RunHandler([&] { handled = Event_KeyDown(key); });
+    if (handled)
         event->accept();
     else
         // Not QDialog's own handling: that would close the window on Escape and press a

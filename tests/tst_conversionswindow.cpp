@@ -2,6 +2,7 @@
 #include "conversions/ConversionsWindow.h"
 #include "core/TextFiles.h"
 #include "framework/ElidingLabel.h"
+#include "framework/Framework.h"
 #include "shell/App.h"
 #include "tests/TestSupport.h"
 
@@ -131,6 +132,8 @@ private slots:
     void everyShowingStartsAfresh();
     void opensModallyFromTheMainWindow();
     void readsTheSettingAtEachPress();
+    void withoutASettingToReadAPressFails_data();
+    void withoutASettingToReadAPressFails();
 
 private:
     // Chooses the main window's measurement setting, then opens a conversions window that
@@ -845,6 +848,51 @@ void TestConversionsWindow::readsTheSettingAtEachPress()
     });
     QTest::mouseClick(main_->btnConversions(), Qt::LeftButton);
     QCOMPARE(seen, QStringList({"7.0625 L/100KM", "5.88 L/100KM"}));
+}
+
+void TestConversionsWindow::withoutASettingToReadAPressFails_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("readsSetting");
+    for (const QString& name : buttonNames) {
+        if (rowOf(name) != 0)
+            QTest::newRow(qPrintable(name)) << name << (rowOf(name) != 3 && rowOf(name) != 5);
+    }
+}
+
+void TestConversionsWindow::withoutASettingToReadAPressFails()
+{
+    // A window that nobody handed the measurement setting: a conversion that needs it fails
+    // with the nil-object error, which goes to the report of a failure nothing caught.
+    QFETCH(QString, button);
+    QFETCH(bool, readsSetting);
+    ConversionsWindow* window = Shared::ConversionsWindow();
+    const int row = rowOf(button);
+    field(window, row)->setText("40");
+    auto* pressed = window->findChild<QPushButton*>(button);
+    bool laterSlotRan = false;
+    connect(pressed, &QPushButton::clicked, this, [&] { laterSlotRan = true; });
+    MessageBoxAnswers answers;
+    answers.Queue("OK");
+
+    // Pressed from code, outside any event: the failure may not unwind through the signal.
+    pressed->click();
+
+    QVERIFY(laterSlotRan);
+    if (readsSetting) {
+        QCOMPARE(answers.Shown().size(), 1);
+        QCOMPARE(answers.Shown().first().icon, QMessageBox::Critical);
+        QCOMPARE(answers.Shown().first().informativeText,
+                 QStringLiteral("The conversions window has no measurement setting to read."));
+        QCOMPARE(Runtime::ExitCode(), 1);
+        QVERIFY(Shared::App()->QuitRequested());
+        QCOMPARE(result(window, row)->text(), QString());
+        QCOMPARE(source(window, row), QString());
+    } else {
+        QCOMPARE(answers.Shown().size(), 0);
+        QVERIFY(!result(window, row)->text().isEmpty());
+    }
+    Runtime::SetExitCode(0);
 }
 
 void TestConversionsWindow::eventsImplemented()
