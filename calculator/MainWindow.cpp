@@ -1,6 +1,7 @@
 #include "calculator/MainWindow.h"
 
 #include "calculator/FieldTextValidator.h"
+#include "conversions/ConversionsWindow.h"
 #include "core/CalcFile.h"
 #include "framework/Framework.h"
 #include "framework/SharedWindow.h"
@@ -15,6 +16,16 @@
 namespace {
 
 const QString RunTimeClassName = QStringLiteral("MainWindow.MainWindow");
+
+// The measurement setting as the conversions read it, at each press: the main window's,
+// through its accessor.
+bool mainWindowIsUK()
+{
+    ::MainWindow* main = Shared::MainWindow();
+    if (!main)
+        throw NilObjectException("There is no main window.");
+    return main->UK();
+}
 
 } // namespace
 
@@ -84,14 +95,17 @@ void MainWindow::BindControlEvents()
 {
     // Bound only once every control is built, so that no handler runs while building.
     connect(ui_.pmMeasurement, &QComboBox::currentIndexChanged, this,
-            [this] { pmMeasurement_Change(ui_.pmMeasurement); });
-    connect(ui_.btnLoad, &QPushButton::clicked, this, [this] { btnLoad_Action(ui_.btnLoad); });
-    connect(ui_.btnSave, &QPushButton::clicked, this, [this] { btnSave_Action(ui_.btnSave); });
-    connect(ui_.btnNew, &QPushButton::clicked, this, [this] { btnNew_Action(ui_.btnNew); });
+            Guarded([this] { pmMeasurement_Change(ui_.pmMeasurement); }));
+    connect(ui_.btnLoad, &QPushButton::clicked, this,
+            Guarded([this] { btnLoad_Action(ui_.btnLoad); }));
+    connect(ui_.btnSave, &QPushButton::clicked, this,
+            Guarded([this] { btnSave_Action(ui_.btnSave); }));
+    connect(ui_.btnNew, &QPushButton::clicked, this,
+            Guarded([this] { btnNew_Action(ui_.btnNew); }));
     connect(ui_.btnConversions, &QPushButton::clicked, this,
-            [this] { btnConversions_Action(ui_.btnConversions); });
+            Guarded([this] { btnConversions_Action(ui_.btnConversions); }));
     connect(ui_.TabPanel1, &QTabWidget::currentChanged, this,
-            [this] { TabPanel1_Change(ui_.TabPanel1); });
+            Guarded([this] { TabPanel1_Change(ui_.TabPanel1); }));
 
     const std::pair<QLineEdit*, void (MainWindow::*)(QLineEdit*)> fields[] = {
         {ui_.edDist1, &MainWindow::edDist1_TextChange},
@@ -108,11 +122,13 @@ void MainWindow::BindControlEvents()
     };
     for (const auto& [field, handler] : fields) {
         connect(field, &QLineEdit::textChanged, this,
-                [this, field = field, handler = handler] { (this->*handler)(field); });
+                Guarded([this, field = field, handler = handler] { (this->*handler)(field); }));
     }
 
-    connect(ui_.btnCopy, &QPushButton::clicked, this, [this] { btnCopy_Action(ui_.btnCopy); });
-    connect(ui_.btnNew1, &QPushButton::clicked, this, [this] { btnNew1_Action(ui_.btnNew1); });
+    connect(ui_.btnCopy, &QPushButton::clicked, this,
+            Guarded([this] { btnCopy_Action(ui_.btnCopy); }));
+    connect(ui_.btnNew1, &QPushButton::clicked, this,
+            Guarded([this] { btnNew1_Action(ui_.btnNew1); }));
 }
 
 // Window events: the handlers they raise open, activate and close the window.
@@ -120,15 +136,26 @@ void MainWindow::BindControlEvents()
 bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
-        Event_Activate();
+        Runtime::RunHandler([this] { Event_Activate(); });
     return QMainWindow::event(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    Event_Close();
+    Runtime::RunHandler([this] { Event_Close(); });
     event->accept();
     SharedWindow<MainWindow>::Closed(this, event);
+}
+
+// "Conversions..." shows the conversions window modally over this one, handing it how to
+// read the measurement setting.
+void MainWindow::btnConversions_Action(QPushButton*)
+{
+    ::ConversionsWindow* window = Shared::ConversionsWindow();
+    if (!window)
+        throw NilObjectException("There is no conversions window.");
+    window->SetMeasurementSource(mainWindowIsUK);
+    window->exec();
 }
 
 namespace Shared {

@@ -105,7 +105,6 @@ public:
     void btnLoad_Action(QPushButton* sender);
     void btnSave_Action(QPushButton* sender);
     void btnNew_Action(QPushButton* sender);
-    // Defined with the conversions window it opens (conversions/ConversionsWindow.cpp).
     void btnConversions_Action(QPushButton* sender);
     void TabPanel1_Change(QTabWidget* sender);
     void edDist1_TextChange(QLineEdit* sender);

@@ -106,10 +106,11 @@ void MainWindow::RegisterMenuHandler(const QString& itemName, std::function<bool
     menuHandlers_.insert(itemName, std::move(handler));
     if (QAction* item = menuEntry<QAction>(this, qPrintable(itemName))) {
         // A choice is dispatched to the handler registered under the item's name.
-        connect(item, &QAction::triggered, this, [this, itemName] {
+        const auto dispatch = [this, itemName] {
             if (const auto handler = menuHandlers_.value(itemName))
                 handler();
-        });
+        };
+        connect(item, &QAction::triggered, this, Guarded(dispatch));
     }
 }
 

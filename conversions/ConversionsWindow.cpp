@@ -1,6 +1,5 @@
 #include "conversions/ConversionsWindow.h"
 
-#include "calculator/MainWindow.h"
 #include "core/NumberText.h"
 #include "core/TextFiles.h"
 #include "core/UnitConversions.h"
@@ -11,25 +10,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMainWindow>
 
 namespace {
 
 const QString RunTimeClassName = QStringLiteral("ConversionsWindow.ConversionsWindow");
 
-// The main window's measurement setting, read at the moment of a conversion.
-bool measurementIsUK()
-{
-    ::MainWindow* main = Shared::MainWindow();
-    if (!main)
-        throw NilObjectException("There is no main window.");
-    return main->UK();
-}
-
-// The open main window, which the conversions window is shown over; none is built for it.
+// The application's open main window, which the conversions window is shown over; none is
+// built for it.
 QWidget* openMainWindow()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<::MainWindow*>(window) && window->isVisible())
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
             return window;
     }
     return nullptr;
@@ -90,7 +82,7 @@ void ConversionsWindow::BindControlEvents()
     };
     for (const auto& [button, handler] : buttons) {
         connect(button, &QPushButton::clicked, this,
-                [this, button = button, handler = handler] { (this->*handler)(button); });
+                Guarded([this, button = button, handler = handler] { (this->*handler)(button); }));
     }
 }
 
@@ -114,7 +106,9 @@ void ConversionsWindow::keyPressEvent(QKeyEvent* event)
     QString key = event->text();
     if (key.isEmpty() && event->key() == Qt::Key_Escape)
         key = QChar(27);
-    if (Event_KeyDown(key))
+    bool handled = false;
+    Runtime::RunHandler([&] { handled = Event_KeyDown(key); });
+    if (handled)
         event->accept();
     else
         // Not QDialog's own handling: that would close the window on Escape and press a
@@ -145,31 +139,38 @@ void ConversionsWindow::Convert(int row, const std::function<QString(double)>& c
     convertedInputs_[row] = typed;
 }
 
+bool ConversionsWindow::MeasurementIsUK() const
+{
+    if (!measurementIsUK_)
+        throw NilObjectException("The conversions window has no measurement setting to read.");
+    return measurementIsUK_();
+}
+
 void ConversionsWindow::btnConv1_Action(QPushButton*)
 {
     Convert(
-        0, [](double x) { return UnitConversions::MpgToL100Km(x, measurementIsUK()); },
+        0, [this](double x) { return UnitConversions::MpgToL100Km(x, MeasurementIsUK()); },
         QStringLiteral("MPG"));
 }
 
 void ConversionsWindow::btnConv11_Action(QPushButton*)
 {
     Convert(
-        0, [](double x) { return UnitConversions::L100KmToMpg(x, measurementIsUK()); },
+        0, [this](double x) { return UnitConversions::L100KmToMpg(x, MeasurementIsUK()); },
         QStringLiteral("L/100KM"));
 }
 
 void ConversionsWindow::PushButton1_Action(QPushButton*)
 {
     Convert(
-        1, [](double x) { return UnitConversions::MplToMpg(x, measurementIsUK()); },
+        1, [this](double x) { return UnitConversions::MplToMpg(x, MeasurementIsUK()); },
         QStringLiteral("Miles Per Litre"));
 }
 
 void ConversionsWindow::PushButton2_Action(QPushButton*)
 {
     Convert(
-        1, [](double x) { return UnitConversions::MpgToMpl(x, measurementIsUK()); },
+        1, [this](double x) { return UnitConversions::MpgToMpl(x, MeasurementIsUK()); },
         QStringLiteral("Miles Per Gallon"));
 }
 
@@ -186,14 +187,14 @@ void ConversionsWindow::PushButton4_Action(QPushButton*)
 void ConversionsWindow::PushButton5_Action(QPushButton*)
 {
     Convert(
-        3, [](double x) { return UnitConversions::BhpToPs(x, measurementIsUK()); },
+        3, [this](double x) { return UnitConversions::BhpToPs(x, MeasurementIsUK()); },
         QStringLiteral("BHP"));
 }
 
 void ConversionsWindow::PushButton6_Action(QPushButton*)
 {
     Convert(
-        3, [](double x) { return UnitConversions::PsToBhp(x, measurementIsUK()); },
+        3, [this](double x) { return UnitConversions::PsToBhp(x, MeasurementIsUK()); },
         QStringLiteral("PS"));
 }
 
@@ -224,16 +225,6 @@ void ConversionsWindow::btnCopy_Action(QPushButton*)
         return;
     }
     QGuiApplication::clipboard()->setText(text);
-}
-
-// The main window's "Conversions..." button opens this window: the handler lives here, with
-// the window it shows, so that the main window needs nothing of it.
-void MainWindow::btnConversions_Action(QPushButton*)
-{
-    ::ConversionsWindow* window = Shared::ConversionsWindow();
-    if (!window)
-        throw NilObjectException("There is no conversions window.");
-    window->exec();
 }
 
 namespace Shared {

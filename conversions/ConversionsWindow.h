@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 class ConversionsWindow;
 
@@ -25,6 +26,11 @@ public:
 
     static void RegisterClass();
     static bool IsEventImplemented(const QString& eventName);
+
+    // How the window reads the measurement setting (true for "Imperial (UK)"): asked at each
+    // press of a conversion that depends on it. Handed over by whoever opens the window; a
+    // conversion that needs it on a window without one raises the nil-object error.
+    void SetMeasurementSource(std::function<bool()> isUK) { measurementIsUK_ = std::move(isUK); }
 
     // Properties: the unit each row's last conversion converted from; empty before it.
     QString Source1() const { return sources_[0]; }
@@ -95,6 +101,7 @@ private:
     // Runs one conversion of a row (0 to 4) on the number its field holds.
     void Convert(int row, const std::function<QString(double)>& conversion,
                  const QString& sourceUnit);
+    bool MeasurementIsUK() const;
 
     Ui::ConversionsWindow ui_;
     std::array<QLineEdit*, RowCount> inputs_{};
@@ -103,4 +110,5 @@ private:
     std::array<QString, RowCount> sources_;
     // The field text each row's last conversion read, which its copied line states.
     std::array<QString, RowCount> convertedInputs_;
+    std::function<bool()> measurementIsUK_;
 };

@@ -66,7 +66,7 @@ void AboutWindow::_CreateControls0()
     // Bound only once every control is built, so that no handler runs while building.
     ui_.stEmail->installEventFilter(this);
     ui_.stURL->installEventFilter(this);
-    connect(ui_.btnOk, &QPushButton::clicked, this, [this] { btnOk_Action(ui_.btnOk); });
+    connect(ui_.btnOk, &QPushButton::clicked, this, Guarded([this] { btnOk_Action(ui_.btnOk); }));
 }
 
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event)
@@ -75,25 +75,29 @@ bool AboutWindow::eventFilter(QObject* watched, QEvent* event)
     if (!email && watched != ui_.stURL)
         return QDialog::eventFilter(watched, event);
     QLabel* label = email ? ui_.stEmail : ui_.stURL;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        if (press->button() != Qt::LeftButton)
+    bool handled = false;
+    Runtime::RunHandler([&] {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            if (press->button() != Qt::LeftButton)
+                break;
+            const QPoint at = press->position().toPoint();
+            handled = email ? stEmail_MouseDown(label, at.x(), at.y())
+                            : stURL_MouseDown(label, at.x(), at.y());
             break;
-        const QPoint at = press->position().toPoint();
-        return email ? stEmail_MouseDown(label, at.x(), at.y())
-                     : stURL_MouseDown(label, at.x(), at.y());
-    }
-    case QEvent::Enter:
-        email ? stEmail_MouseEnter(label) : stURL_MouseEnter(label);
-        break;
-    case QEvent::Leave:
-        email ? stEmail_MouseExit(label) : stURL_MouseExit(label);
-        break;
-    default:
-        break;
-    }
-    return false;
+        }
+        case QEvent::Enter:
+            email ? stEmail_MouseEnter(label) : stURL_MouseEnter(label);
+            break;
+        case QEvent::Leave:
+            email ? stEmail_MouseExit(label) : stURL_MouseExit(label);
+            break;
+        default:
+            break;
+        }
+    });
+    return handled;
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event)

@@ -8,6 +8,7 @@
 #include "shell/AppUtils.h"
 #include "shell/MenuBar1.h"
 #include "shell/SiteInfo.h"
+#include "startup/Version.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -74,7 +75,9 @@ void CreateApp()
         delete app;
     });
     app->Constructor();
-    app->SetVersion(1, 4, 1, 0, 3, QString(), QString(), QString());
+    // A final release (stage 3), no pre-release (0).
+    app->SetVersion(Version::Major, Version::Minor, Version::Fix, 0, 3, QString(), QString(),
+                    QString());
     app->SetProductName(QString::fromLatin1(SiteInfo::ProductName));
     if (!QGuiApplication::primaryScreen())
         throw NilObjectException("No display is available.");

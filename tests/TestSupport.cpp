@@ -110,6 +110,7 @@ FileDialogAnswers::FileDialogAnswers()
         const QStringList selected = dialog.selectedFiles();
         shown_ << ShownFileDialog{dialog.windowTitle(),
                                   dialog.acceptMode() == QFileDialog::AcceptSave,
+                                  dialog.fileMode(),
                                   dialog.nameFilters(),
                                   dialog.directory().absolutePath(),
                                   selected.isEmpty() ? QString()

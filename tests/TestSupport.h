@@ -6,6 +6,7 @@
 
 #include "framework/DialogSeam.h"
 
+#include <QFileDialog>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
@@ -68,6 +69,7 @@ private:
 struct ShownFileDialog {
     QString title;
     bool save;
+    QFileDialog::FileMode fileMode;
     QStringList nameFilters;
     QString directory;
     QString suggestedName; // the file name a save dialog offers

@@ -155,9 +155,11 @@ void TestAboutWindow::openingSetsTheTexts()
                           QString::fromUtf8(SiteInfo::IconCredit)}));
     QVERIFY(QString::fromUtf8(SiteInfo::Copyright).contains(QChar(0x00a9)));
     // The version follows the application object's.
-    Shared::App()->SetVersion(2, 11, 0, 0, 3, {}, {}, {});
+    App* app = Shared::App();
+    const int was[] = {app->MajorVersion(), app->MinorVersion(), app->FixVersion()};
+    app->SetVersion(2, 11, 0, 0, 3, {}, {}, {});
     window->Event_Open();
-    Shared::App()->SetVersion(1, 4, 1, 0, 3, {}, {}, {});
+    app->SetVersion(was[0], was[1], was[2], 0, 3, {}, {}, {});
     QCOMPARE(window->stVersion()->text(), QStringLiteral("Version 2.11"));
 }
 

@@ -43,6 +43,8 @@ private slots:
     void results();
     void copiedSentences_data();
     void copiedSentences();
+    void everyFieldRecalculatesItsTab_data();
+    void everyFieldRecalculatesItsTab();
     void copyButtonFollowsTheShownTab();
     void typingRewritesOnlyItsOwnTab();
     void settingRewritesEveryTabAndSymbol();
@@ -324,6 +326,58 @@ void TestCalculations::copiedSentences()
     QGuiApplication::clipboard()->setText("before");
     QTest::mouseClick(window_->btnCopy(), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+}
+
+void TestCalculations::everyFieldRecalculatesItsTab_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("last"); // the field typed last, in the tab's focus order
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("result");
+
+    const struct {
+        QStringList names;
+        QStringList inputs;
+        const char* result;
+    } tabs[] = {
+        {{"edPPL1", "edMPG1", "edDist1"},
+         {"150", "5", "100"},
+         "The journey would cost you £136.36 (£1.36 per mile), and you would get 20.00 gallons "
+         "of fuel (90.92 litres)"},
+        {{"edPPL2", "edSpent2", "edDist2"},
+         {"150", "60", "400"},
+         "You'll average 45.46 MPG, covering 400 miles using 8.80 gallons of fuel (40.00 "
+         "litres)"},
+        {{"edMPG3", "edDist3"}, {"45", "100"}, "You will need 2.22 gallons of fuel (10.10 litres)"},
+        {{"edPPL4", "edSpent4", "edMPG4"},
+         {"150", "30", "45"},
+         "You'll get 4.40 gallons (20.00 litres), enough for approximately 197.98 miles"},
+    };
+    for (int tab = 0; tab < 4; ++tab) {
+        for (int last = 0; last < tabs[tab].names.size(); ++last) {
+            QTest::addRow("%s typed last", qPrintable(tabs[tab].names[last]))
+                << tab << last << tabs[tab].inputs << QString::fromUtf8(tabs[tab].result);
+        }
+    }
+}
+
+void TestCalculations::everyFieldRecalculatesItsTab()
+{
+    // The result is whole only once the last field is typed, so that field's own text
+    // change must work it out: each field is bound to its own tab.
+    QFETCH(int, tab);
+    QFETCH(int, last);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, result);
+    window_->TabPanel1()->setCurrentIndex(tab);
+    const QList<QLineEdit*> fields = fieldsOf(*window_, tab);
+    for (int i = 0; i < fields.size(); ++i) {
+        if (i != last)
+            QTest::keyClicks(fields[i], inputs[i]);
+    }
+    QVERIFY(resultOf(*window_, tab)->text() != result);
+    QTest::keyClicks(fields[last], inputs[last]);
+    QCOMPARE(resultOf(*window_, tab)->text(), result);
 }
 
 void TestCalculations::copyButtonFollowsTheShownTab()

@@ -2,6 +2,7 @@
 #include "conversions/ConversionsWindow.h"
 #include "core/TextFiles.h"
 #include "framework/ElidingLabel.h"
+#include "framework/Framework.h"
 #include "shell/App.h"
 #include "tests/TestSupport.h"
 
@@ -130,9 +131,13 @@ private slots:
     void everyShowingStartsAfresh_data();
     void everyShowingStartsAfresh();
     void opensModallyFromTheMainWindow();
+    void readsTheSettingAtEachPress();
+    void withoutASettingToReadAPressFails_data();
+    void withoutASettingToReadAPressFails();
 
 private:
-    // Chooses the main window's measurement setting, then opens a conversions window.
+    // Chooses the main window's measurement setting, then opens a conversions window that
+    // reads it, as "Conversions..." opens one.
     ConversionsWindow* open(bool uk = true);
 
     std::unique_ptr<TempHome> home_;
@@ -165,6 +170,7 @@ ConversionsWindow* TestConversionsWindow::open(bool uk)
 {
     main_->pmMeasurement()->setCurrentIndex(uk ? 0 : 1);
     ConversionsWindow* window = Shared::ConversionsWindow();
+    window->SetMeasurementSource([main = main_] { return main->UK(); });
     window->show();
     if (!QTest::qWaitForWindowActive(window))
         qWarning("the conversions window did not become active");
@@ -666,21 +672,29 @@ void TestConversionsWindow::opensEmpty()
 void TestConversionsWindow::escapeClosesFromAnywhere_data()
 {
     QTest::addColumn<QString>("focus");
-    QTest::newRow("in a field") << "edValue1";
-    QTest::newRow("on a conversion button") << "PushButton8";
-    QTest::newRow("on Copy") << "btnCopy";
-    QTest::newRow("on a label") << "StaticText2";
+    QTest::addColumn<bool>("withText"); // QTest's key events always carry "\x1b"
+    QTest::newRow("in a field") << "edValue1" << true;
+    QTest::newRow("on a conversion button") << "PushButton8" << true;
+    QTest::newRow("on Copy") << "btnCopy" << true;
+    QTest::newRow("on a label") << "StaticText2" << true;
+    QTest::newRow("in a field, a key event without text") << "edValue1" << false;
 }
 
 void TestConversionsWindow::escapeClosesFromAnywhere()
 {
     QFETCH(QString, focus);
+    QFETCH(bool, withText);
     QPointer<ConversionsWindow> window = open();
     int closes = 0;
     connect(window->btnClose(), &QPushButton::clicked, this, [&] { ++closes; });
     auto* target = window->findChild<QWidget*>(focus);
     target->setFocus();
-    QTest::keyClick(target, Qt::Key_Escape);
+    if (withText) {
+        QTest::keyClick(target, Qt::Key_Escape);
+    } else {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString());
+        QApplication::sendEvent(target, &press);
+    }
     QCOMPARE(closes, 1); // through "Close", not the dialog's own rejection
     QVERIFY(!window || !window->isVisible());
     QTRY_VERIFY(window.isNull());
@@ -812,6 +826,73 @@ void TestConversionsWindow::opensModallyFromTheMainWindow()
         QCOMPARE(seen.result, QStringLiteral("2 L/100KM"));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
+}
+
+void TestConversionsWindow::readsTheSettingAtEachPress()
+{
+    // Opened by "Conversions..." under one setting, converting under another: the main
+    // window's setting as it stands at the press counts.
+    main_->pmMeasurement()->setCurrentIndex(1);
+    QStringList seen;
+    QTimer::singleShot(0, this, [&] {
+        auto* window = qobject_cast<ConversionsWindow*>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        QTest::keyClicks(window->edValue1(), "40");
+        for (const int setting : {0, 1}) {
+            main_->pmMeasurement()->setCurrentIndex(setting);
+            QTest::mouseClick(window->btnConv1(), Qt::LeftButton);
+            seen << window->stResult1()->text();
+        }
+        QTest::mouseClick(window->btnClose(), Qt::LeftButton);
+    });
+    QTest::mouseClick(main_->btnConversions(), Qt::LeftButton);
+    QCOMPARE(seen, QStringList({"7.0625 L/100KM", "5.88 L/100KM"}));
+}
+
+void TestConversionsWindow::withoutASettingToReadAPressFails_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("readsSetting");
+    for (const QString& name : buttonNames) {
+        if (rowOf(name) != 0)
+            QTest::newRow(qPrintable(name)) << name << (rowOf(name) != 3 && rowOf(name) != 5);
+    }
+}
+
+void TestConversionsWindow::withoutASettingToReadAPressFails()
+{
+    // A window that nobody handed the measurement setting: a conversion that needs it fails
+    // with the nil-object error, which goes to the report of a failure nothing caught.
+    QFETCH(QString, button);
+    QFETCH(bool, readsSetting);
+    ConversionsWindow* window = Shared::ConversionsWindow();
+    const int row = rowOf(button);
+    field(window, row)->setText("40");
+    auto* pressed = window->findChild<QPushButton*>(button);
+    bool laterSlotRan = false;
+    connect(pressed, &QPushButton::clicked, this, [&] { laterSlotRan = true; });
+    MessageBoxAnswers answers;
+    answers.Queue("OK");
+
+    // Pressed from code, outside any event: the failure may not unwind through the signal.
+    pressed->click();
+
+    QVERIFY(laterSlotRan);
+    if (readsSetting) {
+        QCOMPARE(answers.Shown().size(), 1);
+        QCOMPARE(answers.Shown().first().icon, QMessageBox::Critical);
+        QCOMPARE(answers.Shown().first().informativeText,
+                 QStringLiteral("The conversions window has no measurement setting to read."));
+        QCOMPARE(Runtime::ExitCode(), 1);
+        QVERIFY(Shared::App()->QuitRequested());
+        QCOMPARE(result(window, row)->text(), QString());
+        QCOMPARE(source(window, row), QString());
+    } else {
+        QCOMPARE(answers.Shown().size(), 0);
+        QVERIFY(!result(window, row)->text().isEmpty());
+    }
+    Runtime::SetExitCode(0);
 }
 
 void TestConversionsWindow::eventsImplemented()

@@ -238,6 +238,7 @@ void TestFiles::dialogs()
     const ShownFileDialog& save = answers.Shown()[1];
     QCOMPARE(open.title, QStringLiteral("Load fuel calculation"));
     QVERIFY(!open.save);
+    QCOMPARE(open.fileMode, QFileDialog::ExistingFile); // only a file that is there
     QCOMPARE(save.title, QStringLiteral("Save fuel calculation"));
     QVERIFY(save.save);
     for (const ShownFileDialog& shown : answers.Shown()) {

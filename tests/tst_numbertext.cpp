@@ -128,6 +128,7 @@ void TestNumberText::plainFloat_data()
     QTest::newRow("single digits, not double ones") << 10.0f * 3.785f << "37.850002";
     QTest::newRow("single 1.1 times 4.546") << 1.1f * 4.546f << "5.0006003";
     QTest::newRow("small single") << 1.5e-9f << "1.5e-09";
+    QTest::newRow("1e15, the first written with an exponent") << 1e15f << "1e+15";
     QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << "inf";
 }
 

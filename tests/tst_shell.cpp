@@ -83,9 +83,10 @@ void TestShell::versionString()
     QFETCH(int, fix);
     QFETCH(QString, text);
     App* app = Shared::App();
+    const int was[] = {app->MajorVersion(), app->MinorVersion(), app->FixVersion()};
     app->SetVersion(1, minor, fix, 0, 3, {}, {}, {});
     const QString version = VersionString();
-    app->SetVersion(1, 4, 1, 0, 3, {}, {}, {});
+    app->SetVersion(was[0], was[1], was[2], 0, 3, {}, {}, {});
     QCOMPARE(version, text);
 }
 

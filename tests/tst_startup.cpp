@@ -9,10 +9,15 @@
 #include <QAction>
 #include <QFile>
 #include <QMenuBar>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include <functional>
 #include <stdexcept>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -33,6 +38,47 @@ int runProgram()
     return ProgramEntry(argc, argv);
 }
 
+// A plain file where the company folder should be: no data folder can be made.
+void blockDataFolder(const TempHome& home)
+{
+    QDir().mkpath(home.Path() + "/.local/share");
+    QFile blocker(home.Path() + "/.local/share/Quenbrook");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+}
+
+#ifdef Q_OS_UNIX
+// What the process writes to its standard error while this lives.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture()
+    {
+        if (file_.open()) {
+            saved_ = dup(STDERR_FILENO);
+            dup2(file_.handle(), STDERR_FILENO);
+        }
+    }
+    ~StandardErrorCapture() { restore(); }
+    QString Text()
+    {
+        restore();
+        file_.seek(0);
+        return QString::fromLocal8Bit(file_.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+            saved_ = -1;
+        }
+    }
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+#endif
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -43,7 +89,9 @@ private slots:
     void firstStartWritesDefaultsAndExitEndsTheProgram();
     void laterStartWritesNothing();
     void blockedDataFolderWarnsAndEnds();
+    void failureBeforeTheLoopIsReported();
     void escapedFailureIsReportedAndEndsTheProgram();
+    void failureWhileReportingOneIsWrittenOut();
 };
 
 void TestStartup::firstStartWritesDefaultsAndExitEndsTheProgram()
@@ -89,11 +137,7 @@ void TestStartup::laterStartWritesNothing()
 void TestStartup::blockedDataFolderWarnsAndEnds()
 {
     TempHome home;
-    // A plain file where the company folder should be: no folder can be made.
-    QDir().mkpath(home.Path() + "/.local/share");
-    QFile blocker(home.Path() + "/.local/share/Quenbrook");
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    blockDataFolder(home);
 
     MessageBoxAnswers answers;
     answers.Queue("OK");
@@ -127,6 +171,32 @@ void TestStartup::blockedDataFolderWarnsAndEnds()
     QVERIFY(QFileInfo(home.Path() + "/.local/share/Quenbrook").isFile());
 }
 
+void TestStartup::failureBeforeTheLoopIsReported()
+{
+    // The open handler's warning fails: the failure leaves the run before its event loop.
+    TempHome home;
+    blockDataFolder(home);
+    MessageBoxAnswers answers;
+    answers.Queue("OK");
+    answers.Queue("OK");
+    bool failed = false;
+    DialogSeam::MessageBoxRunner previous =
+        DialogSeam::SetMessageBoxRunner([&](QMessageBox& box) -> QAbstractButton* {
+            QAbstractButton* answer = previous(box);
+            if (!std::exchange(failed, true))
+                throw std::runtime_error("box failed");
+            return answer;
+        });
+    const int code = runProgram();
+    DialogSeam::SetMessageBoxRunner(previous);
+
+    QCOMPARE(code, 1);
+    QCOMPARE(answers.Shown().size(), 2);
+    QCOMPARE(answers.Shown()[0].text, QStringLiteral("Unable to create app data folder."));
+    QCOMPARE(answers.Shown()[1].icon, QMessageBox::Critical);
+    QCOMPARE(answers.Shown()[1].informativeText, QStringLiteral("box failed"));
+}
+
 void TestStartup::escapedFailureIsReportedAndEndsTheProgram()
 {
     TempHome home;
@@ -139,6 +209,39 @@ void TestStartup::escapedFailureIsReportedAndEndsTheProgram()
     // The executable is named "voya"; the dialog is titled like every other one.
     QCOMPARE(answers.Shown().first().title, QStringLiteral("Voya"));
     QCOMPARE(answers.Shown().first().informativeText, QStringLiteral("the handler failed"));
+}
+
+void TestStartup::failureWhileReportingOneIsWrittenOut()
+{
+#ifdef Q_OS_UNIX
+    TempHome home;
+    MessageBoxAnswers answers;
+    answers.Queue("OK");
+    bool posted = false;
+    // While the report is up, its own event loop runs another handler, which fails too.
+    DialogSeam::MessageBoxRunner previous =
+        DialogSeam::SetMessageBoxRunner([&](QMessageBox& box) -> QAbstractButton* {
+            if (!std::exchange(posted, true)) {
+                QMetaObject::invokeMethod(
+                    qApp, [] { throw std::runtime_error("second failure"); }, Qt::QueuedConnection);
+                QCoreApplication::processEvents();
+            }
+            return previous(box);
+        });
+    whenRunning = [] { throw std::runtime_error("first failure"); };
+    StandardErrorCapture errors;
+    const int code = runProgram();
+    const QString written = errors.Text();
+    DialogSeam::SetMessageBoxRunner(previous);
+
+    QCOMPARE(code, 1);
+    QCOMPARE(answers.Shown().size(), 1);
+    QCOMPARE(answers.Shown().first().informativeText, QStringLiteral("first failure"));
+    QVERIFY2(written.contains(QStringLiteral("Unhandled failure: second failure")),
+             qPrintable(written));
+#else
+    QSKIP("standard error is captured on Unix only");
+#endif
 }
 
 QTEST_APPLESS_MAIN(TestStartup)

@@ -60,7 +60,7 @@ xs_require()
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     ((${#missing[@]} == 0)) ||
-        xs_fail "missing ${missing[*]} (Debian: xvfb, xdotool, xclip, imagemagick; scripts/setup installs them)"
+        xs_fail "missing ${missing[*]} (Debian: scripts/setup --test installs xvfb, xdotool and xclip; scripts/screenshots installs those and imagemagick)"
 }
 
 xs_init()
