@@ -94,10 +94,10 @@ QuitMenuItem::QuitMenuItem(QObject* parent)
     : QAction(parent)
 {
     setMenuRole(QAction::QuitRole);
-    connect(this, &QAction::triggered, this, [] {
-        if (FrameworkApplication* app = FrameworkApplication::Running())
-            app->QuitFromMenu();
-    });
+    connect(this, &QAction::triggered, this, Guarded([] {
+                if (FrameworkApplication* app = FrameworkApplication::Running())
+                    app->QuitFromMenu();
+            }));
 }
 
 namespace Runtime {
