@@ -39,12 +39,9 @@ std::optional<QStringList> FieldsOf(QByteArrayView line)
 
 std::optional<QStringList> ReadFields(QIODevice& device)
 {
-    std::optional<QByteArray> line = ReadAtMost(device, MaxLineBytes, '\n');
-    if (!line)
-        return std::nullopt;
-    if (line->endsWith('\r'))
-        line->chop(1);
-    return FieldsOf(*line);
+    // CR LF ends a line on Windows, LF elsewhere, and CR alone in older Mac editors.
+    const std::optional<QByteArray> line = ReadAtMost(device, MaxLineBytes, "\r\n");
+    return line ? FieldsOf(*line) : std::nullopt;
 }
 
 std::optional<QStringList> ReadFields(const QString& path)

@@ -5,6 +5,8 @@
 #include <QIODevice>
 #include <QSaveFile>
 
+#include <algorithm>
+
 bool OpenRegularFile(QFile& file)
 {
     if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
@@ -17,7 +19,7 @@ bool OpenRegularFile(QFile& file)
     return true;
 }
 
-std::optional<QByteArray> ReadAtMost(QIODevice& device, qint64 bound, std::optional<char> end)
+std::optional<QByteArray> ReadAtMost(QIODevice& device, qint64 bound, QByteArrayView ends)
 {
     // In pieces, into a buffer on the stack: a read of the whole bound at once would reserve
     // it all for a file of a few bytes.
@@ -28,7 +30,8 @@ std::optional<QByteArray> ReadAtMost(QIODevice& device, qint64 bound, std::optio
         if (read <= 0)
             return bytes;
         const QByteArrayView chunk(piece, read);
-        const qsizetype at = end ? chunk.indexOf(*end) : -1;
+        const auto found = std::find_first_of(chunk.begin(), chunk.end(), ends.begin(), ends.end());
+        const qsizetype at = found == chunk.end() ? -1 : found - chunk.begin();
         bytes += at < 0 ? chunk : chunk.first(at);
         if (bytes.size() > bound)
             return std::nullopt;

@@ -23,11 +23,9 @@ inline constexpr char NativeLineEnd[] = "\n";
 // since opening a FIFO blocks until a writer comes and a device may never end.
 bool OpenRegularFile(QFile& file);
 
-// What device holds, up to (not including) the first byte `end` when one is given, else to
-// its end; no value when that is more than bound bytes, which are all that is ever held.
-// A failure to read ends the reading like the end does: the caller asks the device.
-std::optional<QByteArray> ReadAtMost(QIODevice& device, qint64 bound,
-                                     std::optional<char> end = std::nullopt);
+// What device holds, up to (not including) the first of the bytes in ends, else to its
+// end; no value when that is more than bound bytes, which are all that is ever held.
+std::optional<QByteArray> ReadAtMost(QIODevice& device, qint64 bound, QByteArrayView ends = {});
 
 // Writes bytes to a temporary file that then replaces path, so that a failed or
 // interrupted write leaves what was there. Only a regular file is ever replaced. An

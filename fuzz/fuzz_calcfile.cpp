@@ -1,9 +1,9 @@
 // Fuzz target for the calculation file's format, in memory. Read as a file, the input must
-// give exactly the first 11 TAB-separated texts of its first line and nothing of what
-// follows; a first line too long for the reader, an endless one included, and a line with
-// a text longer than an input field holds, must be refused rather than read on or cut.
-// Split into the main window's 11 inputs (at the byte 0x1F, with what the input fields
-// keep out removed), it must be written and read back as the same 11 texts. The files
+// give exactly the first 11 TAB-separated texts of its first line (which ends at the
+// first CR or LF) and nothing of what follows; a first line too long for the reader, an endless one
+// included, and a line with a text longer than an input field holds, must be refused rather than
+// read on or cut. Split into the main window's 11 inputs (at the byte 0x1F, with what the input
+// fields keep out removed), it must be written and read back as the same 11 texts. The files
 // themselves (opening, replacing them) have tests of their own.
 
 #include "core/CalcFile.h"
@@ -76,14 +76,16 @@ void checkRead(const QByteArray& input, unsigned choice)
 {
     const std::optional<QStringList> fields = readFrom(input, choice);
 
-    const qsizetype end = input.indexOf('\n');
-    QByteArray first = end < 0 ? input : input.left(end);
+    // The first line ends at the first CR or LF: CR LF, LF and an older Mac's CR alike.
+    qsizetype end = input.indexOf('\n');
+    const qsizetype cr = input.indexOf('\r');
+    if (cr >= 0 && (end < 0 || cr < end))
+        end = cr;
+    const QByteArray first = end < 0 ? input : input.left(end);
     if (first.size() > CalcFile::MaxLineBytes) {
         Require(!fields.has_value(), "a first line longer than the bound is refused");
         return;
     }
-    if (first.endsWith('\r'))
-        first.chop(1);
     const QString text = QString::fromUtf8(first);
     const QStringList parts =
         text.isEmpty() ? QStringList() : text.split(QLatin1Char('\t')).mid(0, CalcFile::FieldCount);

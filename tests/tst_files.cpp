@@ -28,6 +28,7 @@ private slots:
     void emptyInputsWriteTenTabs();
     void readingRules_data();
     void readingRules();
+    void oldMacLineEndsReadAsOneLine();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
     void clearKeepsTheFileNewForgetsIt();
@@ -151,8 +152,7 @@ void TestFiles::readingRules_data()
                QString(CalcFile::MaxFieldLength, QChar(0x00e9)).toUtf8() + '\n'
         << QStringList{QString(CalcFile::MaxFieldLength, 'x'),
                        QString(CalcFile::MaxFieldLength, QChar(0x00e9))};
-    QTest::newRow("carriage return inside a field")
-        << QByteArray("1\r2\t3\n") << QStringList{"12", "3"};
+    QTest::newRow("carriage return ends the line") << QByteArray("1\r2\t3\n") << QStringList{"1"};
 }
 
 void TestFiles::readingRules()
@@ -166,6 +166,20 @@ void TestFiles::readingRules()
     QCOMPARE(textsOf(*window_), padded(fields));
     QCOMPARE(window_->FileName(), QDir::toNativeSeparators(path));
     QCOMPARE(window_->stFileName()->text(), QStringLiteral("case.name"));
+}
+
+void TestFiles::oldMacLineEndsReadAsOneLine()
+{
+    // Older Mac editors end lines with CR alone.
+    const QString path = home_->Path() + "/mac.voyacal";
+    writeBytes(path, "150\t5\t100\r2nd\t2\t3\r");
+    typeAll({"150", "5", "100"});
+    const QStringList typed = resultsOf(*window_);
+    load(path);
+    QCOMPARE(textsOf(*window_), padded({"150", "5", "100"}));
+    QCOMPARE(resultsOf(*window_), typed);
+    QVERIFY(window_->close());
+    QCOMPARE(readBytes(path), "150\t5\t100" + QByteArray(8, '\t') + NativeLineEnd);
 }
 
 void TestFiles::unreadableFileChangesNothing_data()
