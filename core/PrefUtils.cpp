@@ -159,17 +159,16 @@ QString GetPref(const QString& key)
     return content ? PrefsFormat::ValueOf(*content, key) : QString();
 }
 
-void SetPref(const QString& key, const QString& value)
+bool SetPref(const QString& key, const QString& value)
 {
     const std::optional<QString> path = prefsFile(prefsFileName());
     // A file that cannot be read whole, or is not a regular file, is left exactly as it is.
     const std::optional<PrefsFormat::Content> content = path ? readPrefs(*path) : std::nullopt;
     if (!content)
-        return;
+        return false;
     const std::optional<QByteArray> rewritten = PrefsFormat::WithValue(*content, key, value);
     // A failed write leaves the previous settings intact.
-    if (rewritten)
-        WriteWholeFile(*path, *rewritten);
+    return rewritten && WriteWholeFile(*path, *rewritten);
 }
 
 QString PrefsFilePath()

@@ -73,7 +73,8 @@ QString PrefsFileNameOf(const QString& executableFileName);
 QString GetPref(const QString& key);
 // Sets the first line holding key (or appends one) and rewrites the whole file; what the
 // file cannot hold is not stored, and a file that cannot be read whole is left alone.
-void SetPref(const QString& key, const QString& value);
+// Whether the value was stored.
+bool SetPref(const QString& key, const QString& value);
 // The native path of the preferences file when it exists, otherwise empty text.
 QString PrefsFilePath();
 

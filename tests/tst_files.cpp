@@ -32,6 +32,7 @@ private slots:
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
     void clearKeepsTheFileNewForgetsIt();
+    void nameThePreferencesCannotHoldIsStoredAsNone();
     void dialogs();
     void firstDialogFolder_data();
     void firstDialogFolder();
@@ -238,6 +239,27 @@ void TestFiles::clearKeepsTheFileNewForgetsIt()
     QCOMPARE(window_->stFileName()->text(), QStringLiteral("No file loaded."));
     QVERIFY(window_->cbLoadLast()->isChecked());
     QCOMPARE(window_->TabPanel1()->currentIndex(), 2);
+}
+
+void TestFiles::nameThePreferencesCannotHoldIsStoredAsNone()
+{
+#ifdef Q_OS_UNIX
+    const QString earlier = home_->Path() + "/earlier.voyacal";
+    writeBytes(earlier, "150\t5\t100\n");
+    home_->WritePrefs({"LoadLast=True", "FileName=" + QDir::toNativeSeparators(earlier)});
+    // The preferences have no escaping for a line end.
+    const QString odd = home_->Path() + "/two\nlines.voyacal";
+    writeBytes(odd, "1\t2\t3\n");
+    QTest::mouseClick(window_->cbLoadLast(), Qt::LeftButton);
+    load(odd);
+    QTest::keyClicks(window_->edPPL1(), "9");
+    QVERIFY(window_->close());
+    QCOMPARE(readBytes(odd), "19\t2\t3" + QByteArray(8, '\t') + NativeLineEnd);
+    QCOMPARE(home_->PrefsLines().filter("FileName"), QStringList{"FileName="});
+    QCOMPARE(readBytes(earlier), QByteArray("150\t5\t100\n"));
+#else
+    QSKIP("no file name here holds a line end");
+#endif
 }
 
 void TestFiles::dialogs()

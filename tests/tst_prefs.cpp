@@ -88,7 +88,7 @@ void TestPrefs::rewriteKeepsOrderAndOtherLines()
 {
     TempHome home;
     home.WritePrefs({"X=1", "Y=2", "LoadLast=True"});
-    SetPref(PrefKey::Y, "-30");
+    QVERIFY(SetPref(PrefKey::Y, "-30"));
     QCOMPARE(home.PrefsLines(), QStringList({"X=1", "Y=-30", "LoadLast=True"}));
     SetPref(PrefKey::TabIndex, "3");
     QCOMPARE(home.PrefsLines(), QStringList({"X=1", "Y=-30", "LoadLast=True", "TabIndex=3"}));
@@ -237,7 +237,7 @@ void TestPrefs::unstorableWriteStoresNothing()
     TempHome home;
     const QByteArray before = "X=1\nY=2\nFileName=/home/me/trip.voyacal\n";
     writeBytes(home.PrefsPath(), before);
-    SetPref(key, value);
+    QVERIFY(!SetPref(key, value));
     QCOMPARE(readBytes(home.PrefsPath()), before);
     QCOMPARE(GetPref(PrefKey::Y), QStringLiteral("2"));
 }
