@@ -148,24 +148,42 @@ void TestFaults::fullDiskWriteFailsAndKeepsTheFile_data()
 {
     QTest::addColumn<QString>("writer");
     QTest::addColumn<qint64>("room");
+    QTest::addColumn<QString>("name");   // of the calculation file
+    QTest::addColumn<int>("firstField"); // how long the first field written is
+    const QString trip = QStringLiteral("trip.voyacal");
+    // No room beside it for a temporary file's longer name: it is written in place.
+    const QString longest = QString(255 - 8, 'n') + ".voyacal";
     for (const char* writer : {"calculation file", "preferences"}) {
-        QTest::addRow("%s, no room", writer) << QString(writer) << qint64(0);
-        QTest::addRow("%s, room for a few bytes", writer) << QString(writer) << qint64(7);
+        QTest::addRow("%s, no room", writer) << QString(writer) << qint64(0) << trip << 2;
+        QTest::addRow("%s, room for a few bytes", writer)
+            << QString(writer) << qint64(7) << trip << 2;
     }
+    // Longer than the write buffer, so written at once, and only in part.
+    QTest::newRow("calculation file, a long line, room for a few bytes")
+        << "calculation file" << qint64(7) << trip << 20000;
+    QTest::newRow("calculation file, longest name, no room")
+        << "calculation file" << qint64(0) << longest << 2;
+    QTest::newRow("calculation file, longest name, room for a few bytes")
+        << "calculation file" << qint64(7) << longest << 2;
+    QTest::newRow("calculation file, longest name, a long line, room for a few bytes")
+        << "calculation file" << qint64(7) << longest << 20000;
 }
 
 void TestFaults::fullDiskWriteFailsAndKeepsTheFile()
 {
     QFETCH(QString, writer);
     QFETCH(qint64, room);
+    QFETCH(QString, name);
+    QFETCH(int, firstField);
     const bool calc = writer == "calculation file";
-    const QString path = calc ? home_->Path() + "/trip.voyacal" : home_->PrefsPath();
+    const QString path = calc ? home_->Path() + '/' + name : home_->PrefsPath();
     writeBytes(path, calc ? oldLine : oldPrefs);
 
     const std::optional<QByteArray> report = RunInChild({room}, [&] {
         if (calc)
-            return QByteArray(CalcFile::Write(path, padded({"99", "9", "999"})) ? "written"
-                                                                                : "failed");
+            return QByteArray(CalcFile::Write(path, padded({QString(firstField, '9'), "9", "999"}))
+                                  ? "written"
+                                  : "failed");
         SetPref(PrefKey::X, QStringLiteral("123"));
         return QByteArray("done");
     });
@@ -324,22 +342,31 @@ void TestFaults::manyTabsLoadInLittleMemory()
 void TestFaults::writableFileInReadOnlyFolder_data()
 {
     QTest::addColumn<QString>("what");
-    QTest::newRow("Save as onto a writable file") << "existing";
-    QTest::newRow("Save as of a new file") << "new";
-    QTest::newRow("preferences") << "preferences";
+    QTest::addColumn<qint64>("room"); // negative for no limit
+    QTest::newRow("Save as onto a writable file") << "existing" << qint64(-1);
+    QTest::newRow("Save as of a new file") << "new" << qint64(-1);
+    QTest::newRow("preferences") << "preferences" << qint64(-1);
+    // Written in place, a write that fails must not have destroyed what was there.
+    for (const qint64 room : {0, 7}) {
+        QTest::addRow("Save as onto a writable file, room for %lld bytes", room)
+            << "existing" << room;
+        QTest::addRow("preferences, room for %lld bytes", room) << "preferences" << room;
+    }
 }
 
 void TestFaults::writableFileInReadOnlyFolder()
 {
     QFETCH(QString, what);
+    QFETCH(qint64, room);
     const bool prefs = what == "preferences";
+    const bool full = room >= 0;
     const QString folder = prefs ? home_->DataFolder() : home_->Path() + "/locked";
     const QString path = prefs ? home_->PrefsPath() : folder + "/trip.voyacal";
     QDir().mkpath(folder);
     if (what != "new")
         writeBytes(path, prefs ? oldPrefs : oldLine);
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    const std::optional<QByteArray> report = RunInChild({-1, -1, true}, [&] {
+    const std::optional<QByteArray> report = RunInChild({room, -1, true}, [&] {
         if (prefs) {
             SetPref(PrefKey::X, QStringLiteral("123"));
             return QByteArray();
@@ -350,7 +377,12 @@ void TestFaults::writableFileInReadOnlyFolder()
     });
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY(report);
-    if (prefs) {
+    if (full) {
+        if (!prefs)
+            QCOMPARE(*report,
+                     QByteArray("Unable to create the file.#|No file loaded.|99,,,,,,,,,,"));
+        QCOMPARE(readBytes(path), prefs ? oldPrefs : oldLine);
+    } else if (prefs) {
         QCOMPARE(readBytes(path), QByteArray(oldPrefs).replace("X=10", "X=123"));
     } else if (what == "new") {
         QCOMPARE(*report, QByteArray("Unable to create the file.#|No file loaded.|99,,,,,,,,,,"));

@@ -40,6 +40,8 @@ private slots:
     void dialogsOpenWhereTheLastChosenFileIs();
     void saveThatCannotBeWrittenWarns();
     void saveReplacesRatherThanOverwrites();
+    void longestNamesSaveLikeAnyOther_data();
+    void longestNamesSaveLikeAnyOther();
     void fieldsKeepTabsAndLineEndsOut();
 
 private:
@@ -401,6 +403,36 @@ void TestFiles::saveReplacesRatherThanOverwrites()
 #else
     QSKIP("needs hard links");
 #endif
+}
+
+void TestFiles::longestNamesSaveLikeAnyOther_data()
+{
+    QTest::addColumn<int>("length");
+    // A temporary file beside it takes seven characters more.
+    QTest::newRow("room for a temporary name") << 248;
+    QTest::newRow("no room for a temporary name") << 249;
+    QTest::newRow("as long as a name can be") << 255;
+}
+
+void TestFiles::longestNamesSaveLikeAnyOther()
+{
+    QFETCH(int, length);
+    const QString folder = home_->Path() + "/trips";
+    const QString name = QString(length - 8, 'n') + ".voyacal";
+    const QString path = folder + '/' + name;
+    writeBytes(path, "150\t5\t100\n");
+    load(path);
+    QCOMPARE(window_->FileName(), QDir::toNativeSeparators(path));
+    MessageBoxAnswers messages;
+    QTest::keyClicks(window_->edPPL1(), "9");
+    saveAs(path);
+    QCOMPARE(messages.Shown().size(), 0);
+    QCOMPARE(readBytes(path), "1509\t5\t100" + QByteArray(8, '\t') + NativeLineEnd);
+    QTest::keyClicks(window_->edMPG1(), "9");
+    QVERIFY(window_->close());
+    QCOMPARE(readBytes(path), "1509\t59\t100" + QByteArray(8, '\t') + NativeLineEnd);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{name});
 }
 
 void TestFiles::fieldsKeepTabsAndLineEndsOut()
