@@ -366,7 +366,7 @@ void TestFaults::writableFileInReadOnlyFolder()
     if (what != "new")
         writeBytes(path, prefs ? oldPrefs : oldLine);
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    const std::optional<QByteArray> report = RunInChild({room, -1, true}, [&] {
+    const std::optional<QByteArray> report = RunInChild({room, -1, true, folder}, [&] {
         if (prefs) {
             SetPref(PrefKey::X, QStringLiteral("123"));
             return QByteArray();
