@@ -47,10 +47,7 @@ std::optional<QStringList> ReadFields(QIODevice& device)
 std::optional<QStringList> ReadFields(const QString& path)
 {
     QFile file(path);
-    if (!OpenRegularFile(file))
-        return std::nullopt;
-    std::optional<QStringList> fields = ReadFields(file);
-    return file.error() == QFileDevice::NoError ? fields : std::nullopt;
+    return OpenRegularFile(file) ? ReadFields(file) : std::nullopt;
 }
 
 void KeepStorable(QString& text, int& cursor)

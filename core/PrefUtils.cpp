@@ -26,25 +26,14 @@ std::optional<QString> prefsFile(const QString& fileName)
     return *folder + QLatin1Char('/') + fileName;
 }
 
-// The whole file, or no value when it cannot be read whole or is larger than the format
-// takes.
-std::optional<QByteArray> readFile(const QString& path)
-{
-    QFile file(path);
-    if (!OpenRegularFile(file))
-        return std::nullopt;
-    std::optional<QByteArray> bytes = ReadAtMost(file, MaxPrefsBytes);
-    return file.error() == QFileDevice::NoError ? bytes : std::nullopt;
-}
-
 // The file's lines; none for a file that does not exist yet, and no value when the file
-// cannot be read whole.
+// cannot be read whole or is larger than the format takes.
 std::optional<PrefsFormat::Content> readPrefs(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return PrefsFormat::Content();
-    const std::optional<QByteArray> bytes = readFile(path);
-    return bytes ? PrefsFormat::Parse(*bytes) : std::nullopt;
+    QFile file(path);
+    return OpenRegularFile(file) ? PrefsFormat::Read(file) : std::nullopt;
 }
 
 // A line's key is the text before its first "=", its value everything after it, so values
@@ -89,6 +78,12 @@ std::optional<Content> Parse(const QByteArray& bytes, qint64 bound)
         start = next;
     }
     return content;
+}
+
+std::optional<Content> Read(QIODevice& device, qint64 bound)
+{
+    const std::optional<QByteArray> bytes = ReadAtMost(device, bound);
+    return bytes ? Parse(*bytes, bound) : std::nullopt;
 }
 
 QString ValueOf(const Content& content, const QString& key)

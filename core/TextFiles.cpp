@@ -31,7 +31,9 @@ std::optional<QByteArray> ReadAtMost(QIODevice& device, qint64 bound, QByteArray
     char piece[16 * 1024];
     for (;;) {
         const qint64 read = device.read(piece, sizeof piece);
-        if (read <= 0)
+        if (read < 0)
+            return std::nullopt;
+        if (read == 0)
             return bytes;
         const QByteArrayView chunk(piece, read);
         const auto found = std::find_first_of(chunk.begin(), chunk.end(), ends.begin(), ends.end());

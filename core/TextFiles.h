@@ -26,7 +26,8 @@ inline constexpr char NativeLineEnd[] = "\n";
 bool OpenRegularFile(QFile& file, QIODevice::OpenMode mode = QIODevice::ReadOnly);
 
 // What device holds, up to (not including) the first of the bytes in ends, else to its
-// end; no value when that is more than bound bytes, which are all that is ever held.
+// end; no value when that is more than bound bytes, which are all that is ever held, or
+// when a read fails (gives -1; the end gives 0).
 std::optional<QByteArray> ReadAtMost(QIODevice& device, qint64 bound, QByteArrayView ends = {});
 
 // Writes bytes to a temporary file that then replaces path, so that a failed or
