@@ -127,8 +127,10 @@ private slots:
     void preferencesNotRegularStoreNothing_data();
     void preferencesNotRegularStoreNothing();
     void manyTabsLoadInLittleMemory();
+    void storedFileTooLargeForMemoryOpensNothing();
     void writableFileInReadOnlyFolder_data();
     void writableFileInReadOnlyFolder();
+    void replaceRefusedInStickyFolder();
 
 private:
     std::unique_ptr<TempHome> home_;
@@ -339,6 +341,24 @@ void TestFaults::manyTabsLoadInLittleMemory()
     QCOMPARE(*report, "#" + path.toUtf8() + "|tabs|,,,,,,,,,,");
 }
 
+void TestFaults::storedFileTooLargeForMemoryOpensNothing()
+{
+#ifdef VOYA_SANITIZED
+    QSKIP("a sanitizer's own reservations leave no room for a memory limit");
+#endif
+    // As long a first line as the reader takes, in a process with half that to spare.
+    const QString path = home_->Path() + "/long.voyacal";
+    writeBytes(path, QByteArray(CalcFile::MaxLineBytes, '7'));
+    home_->WritePrefs({"LoadLast=True", "FileName=" + QDir::toNativeSeparators(path)});
+    const std::optional<QByteArray> report = RunInChild({-1, 8 * 1024 * 1024}, [&] {
+        MessageBoxAnswers messages;
+        MainWindow* window = Shared::MainWindow();
+        return messagesOf(messages) + '#' + stateOf(*window);
+    });
+    QVERIFY(report);
+    QCOMPARE(*report, QByteArray("#|No file loaded.|,,,,,,,,,,"));
+}
+
 void TestFaults::writableFileInReadOnlyFolder_data()
 {
     QTest::addColumn<QString>("what");
@@ -392,6 +412,36 @@ void TestFaults::writableFileInReadOnlyFolder()
         QCOMPARE(readBytes(path), "99" + QByteArray(10, '\t') + NativeLineEnd);
     }
     QCOMPARE(entriesOf(folder), QStringList{QFileInfo(path).fileName()}.mid(what == "new"));
+}
+
+void TestFaults::replaceRefusedInStickyFolder()
+{
+    // A folder anyone may add to, where only a file's owner may replace it (as in /tmp),
+    // holding a file that anyone may write but another user owns.
+    const QString shared = home_->Path() + "/shared";
+    const QString path = shared + "/trip.voyacal";
+    const QString locked = home_->Path() + "/locked";
+    QDir().mkpath(shared);
+    QDir().mkpath(locked);
+    writeBytes(path, oldLine);
+    constexpr uid_t nobody = 65534;
+    if (::chown(QFile::encodeName(shared).constData(), nobody, nobody) != 0 ||
+        ::chown(QFile::encodeName(path).constData(), nobody, nobody) != 0)
+        QSKIP("giving the folder and the file to another user needs root");
+    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    const std::optional<QByteArray> report = RunInChild({-1, -1, true, locked}, [&] {
+        const QByteArray written = CalcFile::Write(path, padded({"99"})) ? "written" : "failed";
+        MainWindow* window = Shared::MainWindow();
+        QTest::keyClicks(window->edPPL1(), "99");
+        return written + '#' + choose(*window, window->btnSave(), path);
+    });
+    QVERIFY(report);
+    QCOMPARE(*report,
+             QByteArray("failed#Unable to create the file.#|No file loaded.|99,,,,,,,,,,"));
+    QCOMPARE(readBytes(path), oldLine);
+    QCOMPARE(entriesOf(shared), QStringList{"trip.voyacal"});
 }
 
 VOYA_TEST_MAIN(TestFaults)

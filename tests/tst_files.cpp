@@ -31,6 +31,8 @@ private slots:
     void oldMacLineEndsReadAsOneLine();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
+    void readFailureAfterOpeningLoadsNothing();
+    void unreadableOpenFileUnderAnotherNameIsForgotten();
     void clearKeepsTheFileNewForgetsIt();
     void nameThePreferencesCannotHoldIsStoredAsNone();
     void dialogs();
@@ -215,6 +217,42 @@ void TestFiles::unreadableFileChangesNothing()
     QCOMPARE(window_->stResult1()->text().isEmpty(), false);
     // The folder still follows the chosen file.
     QCOMPARE(LastFolder, home_->Path());
+}
+
+void TestFiles::readFailureAfterOpeningLoadsNothing()
+{
+#ifdef Q_OS_LINUX
+    // A regular file that opens and cannot be read: the process's memory from address 0,
+    // where nothing is mapped.
+    typeAll({"150", "5", "100"});
+    load("/proc/self/mem");
+    QCOMPARE(textsOf(*window_), padded({"150", "5", "100"}));
+    QCOMPARE(window_->FileName(), QString());
+    QCOMPARE(window_->stFileName()->text(), QStringLiteral("No file loaded."));
+#else
+    QSKIP("needs Linux's /proc");
+#endif
+}
+
+void TestFiles::unreadableOpenFileUnderAnotherNameIsForgotten()
+{
+#ifdef Q_OS_UNIX
+    const QString real = home_->Path() + "/real/trip.voyacal";
+    writeBytes(real, "150\t5\t100\n");
+    QVERIFY(QFile::link(home_->Path() + "/real", home_->Path() + "/link"));
+    load(real);
+    // The open file becomes one the program cannot read, and is loaded again through a
+    // folder link: still the open file, which closing must not overwrite.
+    const QByteArray unreadable = "1\t" + QByteArray(CalcFile::MaxFieldLength + 1, '2') + '\n';
+    writeBytes(real, unreadable);
+    load(home_->Path() + "/link/trip.voyacal");
+    QCOMPARE(window_->FileName(), QString());
+    QCOMPARE(window_->stFileName()->text(), QStringLiteral("No file loaded."));
+    QVERIFY(window_->close());
+    QCOMPARE(readBytes(real), unreadable);
+#else
+    QSKIP("needs symbolic links");
+#endif
 }
 
 void TestFiles::clearKeepsTheFileNewForgetsIt()
