@@ -100,7 +100,8 @@ void MainWindow::SaveFileAndSettings()
     SetPref(PrefKey::Y, QString::number(Shared::MainWindow()->y()));
     SetPref(PrefKey::TabIndex, QString::number(ui_.TabPanel1->currentIndex()));
     SetPref(PrefKey::LoadLast, PrefBool(ui_.cbLoadLast->isChecked()));
-    if (ui_.cbLoadLast->isChecked())
-        SetPref(PrefKey::FileName, fileName_);
+    // A name the preferences cannot hold is stored as none, never left naming another file.
+    if (ui_.cbLoadLast->isChecked() && !SetPref(PrefKey::FileName, fileName_))
+        SetPref(PrefKey::FileName, QString());
     SetPref(PrefKey::Measurement, QString::number(ui_.pmMeasurement->currentIndex()));
 }

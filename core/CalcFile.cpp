@@ -39,21 +39,15 @@ std::optional<QStringList> FieldsOf(QByteArrayView line)
 
 std::optional<QStringList> ReadFields(QIODevice& device)
 {
-    std::optional<QByteArray> line = ReadAtMost(device, MaxLineBytes, '\n');
-    if (!line)
-        return std::nullopt;
-    if (line->endsWith('\r'))
-        line->chop(1);
-    return FieldsOf(*line);
+    // CR LF ends a line on Windows, LF elsewhere, and CR alone in older Mac editors.
+    const std::optional<QByteArray> line = ReadAtMost(device, MaxLineBytes, "\r\n");
+    return line ? FieldsOf(*line) : std::nullopt;
 }
 
 std::optional<QStringList> ReadFields(const QString& path)
 {
     QFile file(path);
-    if (!OpenRegularFile(file))
-        return std::nullopt;
-    std::optional<QStringList> fields = ReadFields(file);
-    return file.error() == QFileDevice::NoError ? fields : std::nullopt;
+    return OpenRegularFile(file) ? ReadFields(file) : std::nullopt;
 }
 
 void KeepStorable(QString& text, int& cursor)

@@ -29,8 +29,9 @@ bool Write(const QString& path, const QStringList& fields);
 // after them are dropped), or no value when one of them is longer than an input field
 // holds.
 std::optional<QStringList> FieldsOf(QByteArrayView line);
-// The fields of the first line read from device, or no value when that line is longer
-// than any the writer writes (or a field is, as FieldsOf says).
+// The fields of the first line read from device, which ends at the first CR or LF; no
+// value when a read fails or that line is longer than any the writer writes (or a field
+// is, as FieldsOf says).
 std::optional<QStringList> ReadFields(QIODevice& device);
 // The same of the file at path; no value too when it is not a regular file or cannot be
 // read.

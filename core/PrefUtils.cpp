@@ -26,25 +26,14 @@ std::optional<QString> prefsFile(const QString& fileName)
     return *folder + QLatin1Char('/') + fileName;
 }
 
-// The whole file, or no value when it cannot be read whole or is larger than the format
-// takes.
-std::optional<QByteArray> readFile(const QString& path)
-{
-    QFile file(path);
-    if (!OpenRegularFile(file))
-        return std::nullopt;
-    std::optional<QByteArray> bytes = ReadAtMost(file, MaxPrefsBytes);
-    return file.error() == QFileDevice::NoError ? bytes : std::nullopt;
-}
-
 // The file's lines; none for a file that does not exist yet, and no value when the file
-// cannot be read whole.
+// cannot be read whole or is larger than the format takes.
 std::optional<PrefsFormat::Content> readPrefs(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return PrefsFormat::Content();
-    const std::optional<QByteArray> bytes = readFile(path);
-    return bytes ? PrefsFormat::Parse(*bytes) : std::nullopt;
+    QFile file(path);
+    return OpenRegularFile(file) ? PrefsFormat::Read(file) : std::nullopt;
 }
 
 // A line's key is the text before its first "=", its value everything after it, so values
@@ -89,6 +78,12 @@ std::optional<Content> Parse(const QByteArray& bytes, qint64 bound)
         start = next;
     }
     return content;
+}
+
+std::optional<Content> Read(QIODevice& device, qint64 bound)
+{
+    const std::optional<QByteArray> bytes = ReadAtMost(device, bound);
+    return bytes ? Parse(*bytes, bound) : std::nullopt;
 }
 
 QString ValueOf(const Content& content, const QString& key)
@@ -159,17 +154,16 @@ QString GetPref(const QString& key)
     return content ? PrefsFormat::ValueOf(*content, key) : QString();
 }
 
-void SetPref(const QString& key, const QString& value)
+bool SetPref(const QString& key, const QString& value)
 {
     const std::optional<QString> path = prefsFile(prefsFileName());
     // A file that cannot be read whole, or is not a regular file, is left exactly as it is.
     const std::optional<PrefsFormat::Content> content = path ? readPrefs(*path) : std::nullopt;
     if (!content)
-        return;
+        return false;
     const std::optional<QByteArray> rewritten = PrefsFormat::WithValue(*content, key, value);
     // A failed write leaves the previous settings intact.
-    if (rewritten)
-        WriteWholeFile(*path, *rewritten);
+    return rewritten && WriteWholeFile(*path, *rewritten);
 }
 
 QString PrefsFilePath()

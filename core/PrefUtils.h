@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QIODevice;
+
 // Setting keys, each spelled once.
 namespace PrefKey {
 inline const QString X = QStringLiteral("X");
@@ -53,6 +55,9 @@ struct Content {
 // No value for a file larger than bound bytes; MaxPrefsBytes but where a test of the
 // format wants a bound of its own.
 std::optional<Content> Parse(const QByteArray& bytes, qint64 bound = MaxPrefsBytes);
+// The same of what device holds; no value too when a read fails, since a rewrite of what
+// was read before the failure would lose the lines after it.
+std::optional<Content> Read(QIODevice& device, qint64 bound = MaxPrefsBytes);
 // The value of the first line holding key: the text after its first "="; empty text when
 // no line holds the key, the line has no "=", or its value is not UTF-8.
 QString ValueOf(const Content& content, const QString& key);
@@ -73,7 +78,8 @@ QString PrefsFileNameOf(const QString& executableFileName);
 QString GetPref(const QString& key);
 // Sets the first line holding key (or appends one) and rewrites the whole file; what the
 // file cannot hold is not stored, and a file that cannot be read whole is left alone.
-void SetPref(const QString& key, const QString& value);
+// Whether the value was stored.
+bool SetPref(const QString& key, const QString& value);
 // The native path of the preferences file when it exists, otherwise empty text.
 QString PrefsFilePath();
 

@@ -1,10 +1,11 @@
 // Fuzz target for the calculation file's format, in memory. Read as a file, the input must
-// give exactly the first 11 TAB-separated texts of its first line and nothing of what
-// follows; a first line too long for the reader, an endless one included, and a line with
-// a text longer than an input field holds, must be refused rather than read on or cut.
-// Split into the main window's 11 inputs (at the byte 0x1F, with what the input fields
-// keep out removed), it must be written and read back as the same 11 texts. The files
-// themselves (opening, replacing them) have tests of their own.
+// give exactly the first 11 TAB-separated texts of its first line (which ends at the first
+// CR or LF) and nothing of what follows; a first line too long for the reader, an endless
+// one included, a line with a text longer than an input field holds, and a line whose
+// reading fails before it ends, must be refused rather than read on or cut. Split into the
+// main window's 11 inputs (at the byte 0x1F, with what the input fields keep out removed),
+// it must be written and read back as the same 11 texts. The files themselves (opening,
+// replacing them) have tests of their own.
 
 #include "core/CalcFile.h"
 #include "fuzz/FuzzCheck.h"
@@ -29,12 +30,14 @@ QString shownFields(const QStringList& fields)
 }
 
 // Hands its bytes out in pieces of sizes that a number picks, so that the reader meets the
-// ends of its reads at every place in a line: before, inside and after a line end.
+// ends of its reads at every place in a line: before, inside and after a line end. After
+// the last byte it ends, or fails as a disk that cannot be read does.
 class Pieces : public QIODevice {
 public:
-    Pieces(const QByteArray& bytes, unsigned choice)
+    Pieces(const QByteArray& bytes, unsigned choice, bool fails)
         : bytes_(bytes)
         , choice_(choice)
+        , fails_(fails)
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
@@ -44,7 +47,7 @@ protected:
     qint64 readData(char* data, qint64 size) override
     {
         if (at_ == bytes_.size())
-            return -1;
+            return fails_ ? -1 : 0;
         choice_ = choice_ * 1103515245u + 12345u;
         const qint64 piece =
             std::min<qint64>({size, 1 + (choice_ >> 16) % 23, bytes_.size() - at_});
@@ -58,9 +61,11 @@ private:
     QByteArray bytes_;
     qsizetype at_ = 0;
     unsigned choice_;
+    bool fails_;
 };
 
-std::optional<QStringList> readFrom(const QByteArray& bytes, unsigned choice = 0)
+std::optional<QStringList> readFrom(const QByteArray& bytes, unsigned choice = 0,
+                                    bool fails = false)
 {
     if (choice == 0) {
         QBuffer buffer;
@@ -68,22 +73,29 @@ std::optional<QStringList> readFrom(const QByteArray& bytes, unsigned choice = 0
         Require(buffer.open(QIODevice::ReadOnly), "a buffer opens");
         return CalcFile::ReadFields(buffer);
     }
-    Pieces pieces(bytes, choice);
+    Pieces pieces(bytes, choice, fails);
     return CalcFile::ReadFields(pieces);
 }
 
-void checkRead(const QByteArray& input, unsigned choice)
+void checkRead(const QByteArray& input, unsigned choice, bool fails = false)
 {
-    const std::optional<QStringList> fields = readFrom(input, choice);
+    const std::optional<QStringList> fields = readFrom(input, choice, fails);
 
-    const qsizetype end = input.indexOf('\n');
-    QByteArray first = end < 0 ? input : input.left(end);
+    // The first line ends at the first CR or LF: CR LF, LF and an older Mac's CR alike.
+    qsizetype end = input.indexOf('\n');
+    const qsizetype cr = input.indexOf('\r');
+    if (cr >= 0 && (end < 0 || cr < end))
+        end = cr;
+    const QByteArray first = end < 0 ? input : input.left(end);
     if (first.size() > CalcFile::MaxLineBytes) {
         Require(!fields.has_value(), "a first line longer than the bound is refused");
         return;
     }
-    if (first.endsWith('\r'))
-        first.chop(1);
+    // What was read before the failure may be only part of the line.
+    if (fails && end < 0) {
+        Require(!fields.has_value(), "a read that fails before the line ends is refused");
+        return;
+    }
     const QString text = QString::fromUtf8(first);
     const QStringList parts =
         text.isEmpty() ? QStringList() : text.split(QLatin1Char('\t')).mid(0, CalcFile::FieldCount);
@@ -176,9 +188,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    // Read whole, as from a file, and in pieces, as a reader of pieces meets it.
+    // Read whole, as from a file, in pieces, as a reader of pieces meets it, and from a
+    // device that fails after the input.
     checkRead(input, 0);
     checkRead(input, ChoiceOf(input, 1) | 1);
+    checkRead(input, ChoiceOf(input, 5) | 1, true);
     checkRoundTrip(input);
     return 0;
 }

@@ -2,10 +2,13 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -53,6 +56,69 @@ void bindPermissions()
         _exit(5);
 }
 
+// A write at the size limit fails.
+bool writePastLimitFails(qint64 limit)
+{
+    std::FILE* scratch = std::tmpfile();
+    if (!scratch)
+        return false;
+    const bool failed = ::pwrite(fileno(scratch), "x", 1, off_t(limit)) < 0 && errno == EFBIG;
+    std::fclose(scratch);
+    return failed;
+}
+
+// Address space past the limit cannot be taken. Reserved without access, it would cost no
+// memory if it could.
+bool allocationPastLimitFails(qint64 headroom)
+{
+    const size_t size = size_t(headroom) + 64 * 1024 * 1024;
+    void* const taken =
+        mmap(nullptr, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (taken == MAP_FAILED)
+        return true;
+    munmap(taken, size);
+    return false;
+}
+
+// The read-only folder takes no new file.
+bool newFileRefused(const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QByteArray probe = QFile::encodeName(folder) + "/.permissions-probe";
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0)
+        return errno == EACCES;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return false;
+}
+
+// Whether every fault set took effect; says on stderr which did not.
+bool faultsTookEffect(const ChildFaults& faults)
+{
+    bool took = true;
+    const auto check = [&](bool holds, const QByteArray& what) {
+        if (!holds)
+            std::fprintf(stderr, "fault injection: %s\n", what.constData());
+        took = took && holds;
+    };
+    if (faults.fileSizeLimit >= 0)
+        check(writePastLimitFails(faults.fileSizeLimit),
+              "a write past the file size limit of " + QByteArray::number(faults.fileSizeLimit) +
+                  " bytes did not fail");
+    if (faults.memoryHeadroom >= 0)
+        check(allocationPastLimitFails(faults.memoryHeadroom),
+              "an allocation past the memory limit did not fail");
+    if (faults.permissionsBind)
+        check(newFileRefused(faults.readOnlyFolder),
+              faults.readOnlyFolder.isEmpty()
+                  ? QByteArray("permissions that bind need a read-only folder to be seen in")
+                  : "a new file in the read-only folder " +
+                        QFile::encodeName(faults.readOnlyFolder) + " was not refused");
+    return took;
+}
+
 } // namespace
 
 std::optional<QByteArray> RunInChild(const ChildFaults& faults,
@@ -74,6 +140,8 @@ std::optional<QByteArray> RunInChild(const ChildFaults& faults,
             limitFileSize(faults.fileSizeLimit);
         if (faults.memoryHeadroom >= 0)
             limitMemory(faults.memoryHeadroom);
+        if (!faultsTookEffect(faults))
+            _exit(7);
         QByteArray report;
         try {
             report = body();
@@ -108,6 +176,7 @@ std::optional<QByteArray> RunInChild(const ChildFaults& faults,
         std::fprintf(stderr, "the child process was killed by signal %d%s\n", WTERMSIG(status),
                      WTERMSIG(status) == SIGALRM ? " (it hung)" : "");
     else
-        std::fprintf(stderr, "the child process ended with exit code %d\n", WEXITSTATUS(status));
+        std::fprintf(stderr, "the child process ended with exit code %d%s\n", WEXITSTATUS(status),
+                     WEXITSTATUS(status) == 7 ? " (a fault did not take effect)" : "");
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 // stalling it.
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -30,13 +31,17 @@ struct ChildFaults {
     // no limit.
     qint64 memoryHeadroom = -1;
     // Permission bits bind the child even when it runs as root: it gives up the
-    // capabilities that override them.
+    // capabilities that override them. readOnlyFolder must then name a folder that the test
+    // has made read-only, where the child sees that they bind.
     bool permissionsBind = false;
+    QString readOnlyFolder = QString();
     // The watchdog: a child still running after this many seconds is killed.
     int seconds = 20;
 };
 
 // Runs body in a forked child under the faults and hands back what it returned; no value
-// when the child did not end that way (it threw, crashed, or hung and was killed).
+// when the child did not end that way (it threw, crashed, or hung and was killed), or when
+// a fault did not take effect: before the body runs, the child checks that each one
+// does, since a test under a fault that failed silently would test nothing.
 std::optional<QByteArray> RunInChild(const ChildFaults& faults,
                                      const std::function<QByteArray()>& body);

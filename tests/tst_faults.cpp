@@ -127,8 +127,10 @@ private slots:
     void preferencesNotRegularStoreNothing_data();
     void preferencesNotRegularStoreNothing();
     void manyTabsLoadInLittleMemory();
+    void storedFileTooLargeForMemoryOpensNothing();
     void writableFileInReadOnlyFolder_data();
     void writableFileInReadOnlyFolder();
+    void replaceRefusedInStickyFolder();
 
 private:
     std::unique_ptr<TempHome> home_;
@@ -148,24 +150,42 @@ void TestFaults::fullDiskWriteFailsAndKeepsTheFile_data()
 {
     QTest::addColumn<QString>("writer");
     QTest::addColumn<qint64>("room");
+    QTest::addColumn<QString>("name");   // of the calculation file
+    QTest::addColumn<int>("firstField"); // how long the first field written is
+    const QString trip = QStringLiteral("trip.voyacal");
+    // No room beside it for a temporary file's longer name: it is written in place.
+    const QString longest = QString(255 - 8, 'n') + ".voyacal";
     for (const char* writer : {"calculation file", "preferences"}) {
-        QTest::addRow("%s, no room", writer) << QString(writer) << qint64(0);
-        QTest::addRow("%s, room for a few bytes", writer) << QString(writer) << qint64(7);
+        QTest::addRow("%s, no room", writer) << QString(writer) << qint64(0) << trip << 2;
+        QTest::addRow("%s, room for a few bytes", writer)
+            << QString(writer) << qint64(7) << trip << 2;
     }
+    // Longer than the write buffer, so written at once, and only in part.
+    QTest::newRow("calculation file, a long line, room for a few bytes")
+        << "calculation file" << qint64(7) << trip << 20000;
+    QTest::newRow("calculation file, longest name, no room")
+        << "calculation file" << qint64(0) << longest << 2;
+    QTest::newRow("calculation file, longest name, room for a few bytes")
+        << "calculation file" << qint64(7) << longest << 2;
+    QTest::newRow("calculation file, longest name, a long line, room for a few bytes")
+        << "calculation file" << qint64(7) << longest << 20000;
 }
 
 void TestFaults::fullDiskWriteFailsAndKeepsTheFile()
 {
     QFETCH(QString, writer);
     QFETCH(qint64, room);
+    QFETCH(QString, name);
+    QFETCH(int, firstField);
     const bool calc = writer == "calculation file";
-    const QString path = calc ? home_->Path() + "/trip.voyacal" : home_->PrefsPath();
+    const QString path = calc ? home_->Path() + '/' + name : home_->PrefsPath();
     writeBytes(path, calc ? oldLine : oldPrefs);
 
     const std::optional<QByteArray> report = RunInChild({room}, [&] {
         if (calc)
-            return QByteArray(CalcFile::Write(path, padded({"99", "9", "999"})) ? "written"
-                                                                                : "failed");
+            return QByteArray(CalcFile::Write(path, padded({QString(firstField, '9'), "9", "999"}))
+                                  ? "written"
+                                  : "failed");
         SetPref(PrefKey::X, QStringLiteral("123"));
         return QByteArray("done");
     });
@@ -321,25 +341,52 @@ void TestFaults::manyTabsLoadInLittleMemory()
     QCOMPARE(*report, "#" + path.toUtf8() + "|tabs|,,,,,,,,,,");
 }
 
+void TestFaults::storedFileTooLargeForMemoryOpensNothing()
+{
+#ifdef VOYA_SANITIZED
+    QSKIP("a sanitizer's own reservations leave no room for a memory limit");
+#endif
+    // As long a first line as the reader takes, in a process with half that to spare.
+    const QString path = home_->Path() + "/long.voyacal";
+    writeBytes(path, QByteArray(CalcFile::MaxLineBytes, '7'));
+    home_->WritePrefs({"LoadLast=True", "FileName=" + QDir::toNativeSeparators(path)});
+    const std::optional<QByteArray> report = RunInChild({-1, 8 * 1024 * 1024}, [&] {
+        MessageBoxAnswers messages;
+        MainWindow* window = Shared::MainWindow();
+        return messagesOf(messages) + '#' + stateOf(*window);
+    });
+    QVERIFY(report);
+    QCOMPARE(*report, QByteArray("#|No file loaded.|,,,,,,,,,,"));
+}
+
 void TestFaults::writableFileInReadOnlyFolder_data()
 {
     QTest::addColumn<QString>("what");
-    QTest::newRow("Save as onto a writable file") << "existing";
-    QTest::newRow("Save as of a new file") << "new";
-    QTest::newRow("preferences") << "preferences";
+    QTest::addColumn<qint64>("room"); // negative for no limit
+    QTest::newRow("Save as onto a writable file") << "existing" << qint64(-1);
+    QTest::newRow("Save as of a new file") << "new" << qint64(-1);
+    QTest::newRow("preferences") << "preferences" << qint64(-1);
+    // Written in place, a write that fails must not have destroyed what was there.
+    for (const qint64 room : {0, 7}) {
+        QTest::addRow("Save as onto a writable file, room for %lld bytes", room)
+            << "existing" << room;
+        QTest::addRow("preferences, room for %lld bytes", room) << "preferences" << room;
+    }
 }
 
 void TestFaults::writableFileInReadOnlyFolder()
 {
     QFETCH(QString, what);
+    QFETCH(qint64, room);
     const bool prefs = what == "preferences";
+    const bool full = room >= 0;
     const QString folder = prefs ? home_->DataFolder() : home_->Path() + "/locked";
     const QString path = prefs ? home_->PrefsPath() : folder + "/trip.voyacal";
     QDir().mkpath(folder);
     if (what != "new")
         writeBytes(path, prefs ? oldPrefs : oldLine);
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    const std::optional<QByteArray> report = RunInChild({-1, -1, true}, [&] {
+    const std::optional<QByteArray> report = RunInChild({room, -1, true, folder}, [&] {
         if (prefs) {
             SetPref(PrefKey::X, QStringLiteral("123"));
             return QByteArray();
@@ -350,7 +397,12 @@ void TestFaults::writableFileInReadOnlyFolder()
     });
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY(report);
-    if (prefs) {
+    if (full) {
+        if (!prefs)
+            QCOMPARE(*report,
+                     QByteArray("Unable to create the file.#|No file loaded.|99,,,,,,,,,,"));
+        QCOMPARE(readBytes(path), prefs ? oldPrefs : oldLine);
+    } else if (prefs) {
         QCOMPARE(readBytes(path), QByteArray(oldPrefs).replace("X=10", "X=123"));
     } else if (what == "new") {
         QCOMPARE(*report, QByteArray("Unable to create the file.#|No file loaded.|99,,,,,,,,,,"));
@@ -360,6 +412,36 @@ void TestFaults::writableFileInReadOnlyFolder()
         QCOMPARE(readBytes(path), "99" + QByteArray(10, '\t') + NativeLineEnd);
     }
     QCOMPARE(entriesOf(folder), QStringList{QFileInfo(path).fileName()}.mid(what == "new"));
+}
+
+void TestFaults::replaceRefusedInStickyFolder()
+{
+    // A folder anyone may add to, where only a file's owner may replace it (as in /tmp),
+    // holding a file that anyone may write but another user owns.
+    const QString shared = home_->Path() + "/shared";
+    const QString path = shared + "/trip.voyacal";
+    const QString locked = home_->Path() + "/locked";
+    QDir().mkpath(shared);
+    QDir().mkpath(locked);
+    writeBytes(path, oldLine);
+    constexpr uid_t nobody = 65534;
+    if (::chown(QFile::encodeName(shared).constData(), nobody, nobody) != 0 ||
+        ::chown(QFile::encodeName(path).constData(), nobody, nobody) != 0)
+        QSKIP("giving the folder and the file to another user needs root");
+    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    const std::optional<QByteArray> report = RunInChild({-1, -1, true, locked}, [&] {
+        const QByteArray written = CalcFile::Write(path, padded({"99"})) ? "written" : "failed";
+        MainWindow* window = Shared::MainWindow();
+        QTest::keyClicks(window->edPPL1(), "99");
+        return written + '#' + choose(*window, window->btnSave(), path);
+    });
+    QVERIFY(report);
+    QCOMPARE(*report,
+             QByteArray("failed#Unable to create the file.#|No file loaded.|99,,,,,,,,,,"));
+    QCOMPARE(readBytes(path), oldLine);
+    QCOMPARE(entriesOf(shared), QStringList{"trip.voyacal"});
 }
 
 VOYA_TEST_MAIN(TestFaults)

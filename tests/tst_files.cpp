@@ -28,9 +28,13 @@ private slots:
     void emptyInputsWriteTenTabs();
     void readingRules_data();
     void readingRules();
+    void oldMacLineEndsReadAsOneLine();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
+    void readFailureAfterOpeningLoadsNothing();
+    void unreadableOpenFileUnderAnotherNameIsForgotten();
     void clearKeepsTheFileNewForgetsIt();
+    void nameThePreferencesCannotHoldIsStoredAsNone();
     void dialogs();
     void firstDialogFolder_data();
     void firstDialogFolder();
@@ -38,6 +42,8 @@ private slots:
     void dialogsOpenWhereTheLastChosenFileIs();
     void saveThatCannotBeWrittenWarns();
     void saveReplacesRatherThanOverwrites();
+    void longestNamesSaveLikeAnyOther_data();
+    void longestNamesSaveLikeAnyOther();
     void fieldsKeepTabsAndLineEndsOut();
 
 private:
@@ -151,8 +157,7 @@ void TestFiles::readingRules_data()
                QString(CalcFile::MaxFieldLength, QChar(0x00e9)).toUtf8() + '\n'
         << QStringList{QString(CalcFile::MaxFieldLength, 'x'),
                        QString(CalcFile::MaxFieldLength, QChar(0x00e9))};
-    QTest::newRow("carriage return inside a field")
-        << QByteArray("1\r2\t3\n") << QStringList{"12", "3"};
+    QTest::newRow("carriage return ends the line") << QByteArray("1\r2\t3\n") << QStringList{"1"};
 }
 
 void TestFiles::readingRules()
@@ -166,6 +171,20 @@ void TestFiles::readingRules()
     QCOMPARE(textsOf(*window_), padded(fields));
     QCOMPARE(window_->FileName(), QDir::toNativeSeparators(path));
     QCOMPARE(window_->stFileName()->text(), QStringLiteral("case.name"));
+}
+
+void TestFiles::oldMacLineEndsReadAsOneLine()
+{
+    // Older Mac editors end lines with CR alone.
+    const QString path = home_->Path() + "/mac.voyacal";
+    writeBytes(path, "150\t5\t100\r2nd\t2\t3\r");
+    typeAll({"150", "5", "100"});
+    const QStringList typed = resultsOf(*window_);
+    load(path);
+    QCOMPARE(textsOf(*window_), padded({"150", "5", "100"}));
+    QCOMPARE(resultsOf(*window_), typed);
+    QVERIFY(window_->close());
+    QCOMPARE(readBytes(path), "150\t5\t100" + QByteArray(8, '\t') + NativeLineEnd);
 }
 
 void TestFiles::unreadableFileChangesNothing_data()
@@ -200,6 +219,42 @@ void TestFiles::unreadableFileChangesNothing()
     QCOMPARE(LastFolder, home_->Path());
 }
 
+void TestFiles::readFailureAfterOpeningLoadsNothing()
+{
+#ifdef Q_OS_LINUX
+    // A regular file that opens and cannot be read: the process's memory from address 0,
+    // where nothing is mapped.
+    typeAll({"150", "5", "100"});
+    load("/proc/self/mem");
+    QCOMPARE(textsOf(*window_), padded({"150", "5", "100"}));
+    QCOMPARE(window_->FileName(), QString());
+    QCOMPARE(window_->stFileName()->text(), QStringLiteral("No file loaded."));
+#else
+    QSKIP("needs Linux's /proc");
+#endif
+}
+
+void TestFiles::unreadableOpenFileUnderAnotherNameIsForgotten()
+{
+#ifdef Q_OS_UNIX
+    const QString real = home_->Path() + "/real/trip.voyacal";
+    writeBytes(real, "150\t5\t100\n");
+    QVERIFY(QFile::link(home_->Path() + "/real", home_->Path() + "/link"));
+    load(real);
+    // The open file becomes one the program cannot read, and is loaded again through a
+    // folder link: still the open file, which closing must not overwrite.
+    const QByteArray unreadable = "1\t" + QByteArray(CalcFile::MaxFieldLength + 1, '2') + '\n';
+    writeBytes(real, unreadable);
+    load(home_->Path() + "/link/trip.voyacal");
+    QCOMPARE(window_->FileName(), QString());
+    QCOMPARE(window_->stFileName()->text(), QStringLiteral("No file loaded."));
+    QVERIFY(window_->close());
+    QCOMPARE(readBytes(real), unreadable);
+#else
+    QSKIP("needs symbolic links");
+#endif
+}
+
 void TestFiles::clearKeepsTheFileNewForgetsIt()
 {
     const QString path = home_->Path() + "/trip.voyacal";
@@ -224,6 +279,27 @@ void TestFiles::clearKeepsTheFileNewForgetsIt()
     QCOMPARE(window_->stFileName()->text(), QStringLiteral("No file loaded."));
     QVERIFY(window_->cbLoadLast()->isChecked());
     QCOMPARE(window_->TabPanel1()->currentIndex(), 2);
+}
+
+void TestFiles::nameThePreferencesCannotHoldIsStoredAsNone()
+{
+#ifdef Q_OS_UNIX
+    const QString earlier = home_->Path() + "/earlier.voyacal";
+    writeBytes(earlier, "150\t5\t100\n");
+    home_->WritePrefs({"LoadLast=True", "FileName=" + QDir::toNativeSeparators(earlier)});
+    // The preferences have no escaping for a line end.
+    const QString odd = home_->Path() + "/two\nlines.voyacal";
+    writeBytes(odd, "1\t2\t3\n");
+    QTest::mouseClick(window_->cbLoadLast(), Qt::LeftButton);
+    load(odd);
+    QTest::keyClicks(window_->edPPL1(), "9");
+    QVERIFY(window_->close());
+    QCOMPARE(readBytes(odd), "19\t2\t3" + QByteArray(8, '\t') + NativeLineEnd);
+    QCOMPARE(home_->PrefsLines().filter("FileName"), QStringList{"FileName="});
+    QCOMPARE(readBytes(earlier), QByteArray("150\t5\t100\n"));
+#else
+    QSKIP("no file name here holds a line end");
+#endif
 }
 
 void TestFiles::dialogs()
@@ -366,6 +442,36 @@ void TestFiles::saveReplacesRatherThanOverwrites()
 #else
     QSKIP("needs hard links");
 #endif
+}
+
+void TestFiles::longestNamesSaveLikeAnyOther_data()
+{
+    QTest::addColumn<int>("length");
+    // A temporary file beside it takes seven characters more.
+    QTest::newRow("room for a temporary name") << 248;
+    QTest::newRow("no room for a temporary name") << 249;
+    QTest::newRow("as long as a name can be") << 255;
+}
+
+void TestFiles::longestNamesSaveLikeAnyOther()
+{
+    QFETCH(int, length);
+    const QString folder = home_->Path() + "/trips";
+    const QString name = QString(length - 8, 'n') + ".voyacal";
+    const QString path = folder + '/' + name;
+    writeBytes(path, "150\t5\t100\n");
+    load(path);
+    QCOMPARE(window_->FileName(), QDir::toNativeSeparators(path));
+    MessageBoxAnswers messages;
+    QTest::keyClicks(window_->edPPL1(), "9");
+    saveAs(path);
+    QCOMPARE(messages.Shown().size(), 0);
+    QCOMPARE(readBytes(path), "1509\t5\t100" + QByteArray(8, '\t') + NativeLineEnd);
+    QTest::keyClicks(window_->edMPG1(), "9");
+    QVERIFY(window_->close());
+    QCOMPARE(readBytes(path), "1509\t59\t100" + QByteArray(8, '\t') + NativeLineEnd);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{name});
 }
 
 void TestFiles::fieldsKeepTabsAndLineEndsOut()

@@ -5,8 +5,12 @@
 #include "shell/AppUtils.h"
 #include "tests/TestSupport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -19,6 +23,31 @@ const QString nativeSeparator = QStringLiteral("\\");
 #else
 const QString nativeSeparator = QStringLiteral("/");
 #endif
+
+// Gives its bytes, then fails as a disk that cannot be read does.
+class FailingDevice : public QIODevice {
+public:
+    explicit FailingDevice(const QByteArray& bytes)
+        : bytes_(bytes)
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        const qint64 piece = std::min<qint64>(size, bytes_.size());
+        if (piece == 0)
+            return -1;
+        std::memcpy(data, bytes_.constData(), size_t(piece));
+        bytes_.remove(0, piece);
+        return piece;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+};
 
 } // namespace
 
@@ -38,6 +67,7 @@ private slots:
     void otherLinesKeptByteForByte();
     void windowsLineEnds();
     void oversizedFileIsLeftAlone();
+    void readFailureReadsNothing();
     void writePastSizeBoundStoresNothing();
     void unstorableWriteStoresNothing_data();
     void unstorableWriteStoresNothing();
@@ -88,7 +118,7 @@ void TestPrefs::rewriteKeepsOrderAndOtherLines()
 {
     TempHome home;
     home.WritePrefs({"X=1", "Y=2", "LoadLast=True"});
-    SetPref(PrefKey::Y, "-30");
+    QVERIFY(SetPref(PrefKey::Y, "-30"));
     QCOMPARE(home.PrefsLines(), QStringList({"X=1", "Y=-30", "LoadLast=True"}));
     SetPref(PrefKey::TabIndex, "3");
     QCOMPARE(home.PrefsLines(), QStringList({"X=1", "Y=-30", "LoadLast=True", "TabIndex=3"}));
@@ -201,6 +231,20 @@ void TestPrefs::oversizedFileIsLeftAlone()
     QCOMPARE(readBytes(home.PrefsPath()), huge);
 }
 
+void TestPrefs::readFailureReadsNothing()
+{
+    // What was read before the failure holds a value, and a rewrite of it would lose every
+    // line after it.
+    FailingDevice failing("X=10\n");
+    QVERIFY(!PrefsFormat::Read(failing));
+    QBuffer whole;
+    whole.setData("X=10\n");
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const std::optional<PrefsFormat::Content> content = PrefsFormat::Read(whole);
+    QVERIFY(content);
+    QCOMPARE(PrefsFormat::ValueOf(*content, PrefKey::X), QStringLiteral("10"));
+}
+
 void TestPrefs::writePastSizeBoundStoresNothing()
 {
     TempHome home;
@@ -237,7 +281,7 @@ void TestPrefs::unstorableWriteStoresNothing()
     TempHome home;
     const QByteArray before = "X=1\nY=2\nFileName=/home/me/trip.voyacal\n";
     writeBytes(home.PrefsPath(), before);
-    SetPref(key, value);
+    QVERIFY(!SetPref(key, value));
     QCOMPARE(readBytes(home.PrefsPath()), before);
     QCOMPARE(GetPref(PrefKey::Y), QStringLiteral("2"));
 }
