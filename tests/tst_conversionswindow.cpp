@@ -495,10 +495,11 @@ void TestConversionsWindow::resultsShownWholeOrShortened()
         QCOMPARE(shown, full);
         QCOMPARE(label->toolTip(), QString());
     } else {
-        // Visibly shortened at the start, the unit kept; the whole text one hover away.
-        QVERIFY2(shown.startsWith(QStringLiteral("…")), qPrintable(shown));
+        // Visibly shortened at the end, the number's leading digits kept; the whole text
+        // one hover away.
+        QVERIFY2(shown.endsWith(QStringLiteral("…")), qPrintable(shown));
         QVERIFY(shown.size() > 1);
-        QVERIFY(full.endsWith(shown.mid(1)));
+        QVERIFY(full.startsWith(shown.chopped(1)));
         QCOMPARE(label->toolTip(), full);
     }
 }
@@ -522,7 +523,9 @@ void TestConversionsWindow::largerFontShortensVisiblyAndCopiesWhole()
     QTest::mouseClick(window->PushButton2(), Qt::LeftButton);
     const QString full = QStringLiteral("0.21997360316762 Miles Per Litre");
     QCOMPARE(label->text(), full);
-    QVERIFY(label->shownText().startsWith(QStringLiteral("…")));
+    const QString shown = label->shownText();
+    QVERIFY(shown.endsWith(QStringLiteral("…")));
+    QVERIFY(full.startsWith(shown.chopped(1)));
     QCOMPARE(label->toolTip(), full);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::mouseClick(window->btnCopy(), Qt::LeftButton);
