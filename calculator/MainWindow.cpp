@@ -3,6 +3,7 @@
 #include "calculator/FieldTextValidator.h"
 #include "core/CalcFile.h"
 #include "framework/Framework.h"
+#include "framework/LayoutFonts.h"
 #include "framework/SharedWindow.h"
 #include "framework/WindowPositionLayout.h"
 #include "shell/MenuBar1.h"
@@ -49,6 +50,7 @@ void MainWindow::Layout()
 {
     setMenuBar(Shared::MenuBar1());
     ui_.setupUi(this);
+    ApplyPixelSizes(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -115,6 +115,7 @@ private slots:
     void resultsShownWholeOrShortened_data();
     void resultsShownWholeOrShortened();
     void largerFontShortensVisiblyAndCopiesWhole();
+    void shortenedResultsTooltipLooksLikeATooltip();
 
     void layout();
     void windowSettings();
@@ -536,6 +537,21 @@ void TestConversionsWindow::largerFontShortensVisiblyAndCopiesWhole()
     QTest::mouseClick(window->PushButton2(), Qt::LeftButton);
     QCOMPARE(label->shownText(), QStringLiteral("2 Miles Per Litre"));
     QCOMPARE(label->toolTip(), QString());
+}
+
+void TestConversionsWindow::shortenedResultsTooltipLooksLikeATooltip()
+{
+    // 1e300 lbf/ft gives a result of more than 300 digits.
+    ConversionsWindow* window = open();
+    QTest::keyClicks(window->edValue5(), "1e300");
+    QTest::mouseClick(window->PushButton7(), Qt::LeftButton);
+    ElidingLabel* label = window->stResult5();
+    const QString full = label->text();
+    QVERIFY(full.size() > 300);
+    QVERIFY(label->shownText() != full);
+    QVERIFY(drawsInBlue(label));
+
+    verifyToolTip(label, full);
 }
 
 void TestConversionsWindow::layout()

@@ -117,6 +117,23 @@ void TestMainWindowLayout::controlsWhereTheLayoutPutsThem()
             QCOMPARE(textOf(widget), QString::fromUtf8(c.text));
         }
     }
+    // The results in blue on several lines from the top left, the two notes in a smaller
+    // size; the other labels in the palette's ordinary text colour and the system font.
+    const QColor ordinaryText = QApplication::palette().color(QPalette::WindowText);
+    const QFont systemFont = QApplication::font();
+    for (QLabel* label : content->findChildren<QLabel*>()) {
+        const QString name = label->objectName();
+        const bool isResult = name.startsWith(QStringLiteral("stResult"));
+        QCOMPARE(label->palette().color(label->foregroundRole()),
+                 isResult ? QColor(0, 0, 255) : ordinaryText);
+        QCOMPARE(label->wordWrap(), isResult);
+        if (isResult)
+            QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        if (name == QStringLiteral("StaticText28") || name == QStringLiteral("stFileName1"))
+            QCOMPARE(label->font().pixelSize(), 10);
+        else if (!label->font().bold())
+            QCOMPARE(label->font(), systemFont);
+    }
 }
 
 void TestMainWindowLayout::stateRightAfterBuilding()
