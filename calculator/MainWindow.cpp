@@ -4,6 +4,7 @@
 #include "conversions/ConversionsWindow.h"
 #include "core/CalcFile.h"
 #include "framework/Framework.h"
+#include "framework/LayoutFonts.h"
 #include "framework/SharedWindow.h"
 #include "framework/WindowPositionLayout.h"
 #include "shell/MenuBar1.h"
@@ -64,6 +65,7 @@ void MainWindow::Layout()
 {
     setMenuBar(Shared::MenuBar1());
     ui_.setupUi(this);
+    ApplyPixelSizes(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -50,7 +50,7 @@ public:
     QLineEdit* edMPG1() const { return ui_.edMPG1; }
     QLineEdit* edPPL1() const { return ui_.edPPL1; }
     QLabel* StaticText4() const { return ui_.StaticText4; }
-    QLabel* stResult1() const { return ui_.stResult1; }
+    ElidingLabel* stResult1() const { return ui_.stResult1; }
     QLabel* StaticText13() const { return ui_.StaticText13; }
     QLineEdit* edDist2() const { return ui_.edDist2; }
     QLabel* StaticText21() const { return ui_.StaticText21; }
@@ -59,15 +59,15 @@ public:
     QLineEdit* edSpent2() const { return ui_.edSpent2; }
     QLineEdit* edPPL2() const { return ui_.edPPL2; }
     QLabel* StaticText5() const { return ui_.StaticText5; }
-    QLabel* stResult2() const { return ui_.stResult2; }
-    QLabel* stResult3() const { return ui_.stResult3; }
+    ElidingLabel* stResult2() const { return ui_.stResult2; }
+    ElidingLabel* stResult3() const { return ui_.stResult3; }
     QLineEdit* edDist3() const { return ui_.edDist3; }
     QLabel* StaticText23() const { return ui_.StaticText23; }
     QLabel* StaticText24() const { return ui_.StaticText24; }
     QLineEdit* edMPG3() const { return ui_.edMPG3; }
     QLabel* StaticText14() const { return ui_.StaticText14; }
     QLineEdit* edMPG4() const { return ui_.edMPG4; }
-    QLabel* stResult4() const { return ui_.stResult4; }
+    ElidingLabel* stResult4() const { return ui_.stResult4; }
     QLabel* StaticText27() const { return ui_.StaticText27; }
     QLabel* StaticText26() const { return ui_.StaticText26; }
     QLabel* CurSym2() const { return ui_.CurSym2; }

@@ -49,7 +49,7 @@ void MainWindow::ClearAll(bool forgetFile)
 {
     for (QLineEdit* field : InputFields())
         field->setText(QString());
-    for (QLabel* result : {ui_.stResult1, ui_.stResult2, ui_.stResult3, ui_.stResult4})
+    for (ElidingLabel* result : {ui_.stResult1, ui_.stResult2, ui_.stResult3, ui_.stResult4})
         result->setText(QString());
     if (forgetFile) {
         fileName_.clear();

@@ -4,6 +4,7 @@
 #include "core/TextFiles.h"
 #include "core/UnitConversions.h"
 #include "framework/Framework.h"
+#include "framework/LayoutFonts.h"
 #include "framework/SharedWindow.h"
 #include "shell/AppUtils.h"
 
@@ -49,6 +50,7 @@ bool ConversionsWindow::IsEventImplemented(const QString& eventName)
 void ConversionsWindow::Layout()
 {
     ui_.setupUi(this);
+    ApplyPixelSizes(this);
     setAttribute(Qt::WA_DeleteOnClose);
     // Resizable, with a minimize box and a close box but no maximize box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

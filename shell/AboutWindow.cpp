@@ -1,6 +1,7 @@
 #include "shell/AboutWindow.h"
 
 #include "framework/Framework.h"
+#include "framework/LayoutFonts.h"
 #include "framework/SharedWindow.h"
 #include "shell/App.h"
 #include "shell/AppUtils.h"
@@ -39,6 +40,7 @@ bool AboutWindow::IsEventImplemented(const QString& eventName)
 void AboutWindow::Layout()
 {
     ui_.setupUi(this);
+    ApplyPixelSizes(this);
     setAttribute(Qt::WA_DeleteOnClose);
     // A title bar with a close button only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -7,13 +7,17 @@
 #include "startup/Startup.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTextStream>
 
 namespace {
@@ -75,6 +79,47 @@ QString textOf(QWidget* widget)
     if (auto* field = qobject_cast<QLineEdit*>(widget))
         return field->text();
     return QString();
+}
+
+QLabel* hoverForToolTip(QWidget* widget)
+{
+    const QPoint middle = widget->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
+    QApplication::sendEvent(widget, &hover);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible())
+            return qobject_cast<QLabel*>(window);
+    }
+    return nullptr;
+}
+
+bool drawsInBlue(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() - qMax(c.red(), c.green()) > 100)
+                return true;
+        }
+    }
+    return false;
+}
+
+void verifyToolTip(QWidget* widget, const QString& text)
+{
+    QLabel* tip = hoverForToolTip(widget);
+    QVERIFY2(tip, qPrintable(widget->objectName()));
+    QCOMPARE(tip->text().remove(QLatin1Char('\n')), text);
+    QVERIFY2(!drawsInBlue(tip), qPrintable(widget->objectName()));
+    const QRect shown(tip->mapToGlobal(QPoint(0, 0)), tip->size());
+    QVERIFY2(widget->screen()->geometry().contains(shown),
+             qPrintable(QStringLiteral("%1 shows its tooltip at %2,%3 %4x%5")
+                            .arg(widget->objectName())
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())));
 }
 
 QStringList readLines(const QString& path)

@@ -108,6 +108,18 @@ public slots:
 // The text a label, a button or a text field shows; empty for any other widget.
 QString textOf(QWidget* widget);
 
+class QLabel;
+
+// Rests the pointer on the widget's middle as far as Qt's tooltips go (the tooltip event a
+// hover raises) and returns the tooltip shown then, or none.
+QLabel* hoverForToolTip(QWidget* widget);
+// Whether any pixel of the widget as drawn is plainly blue.
+bool drawsInBlue(QWidget* widget);
+// Hovers the widget and checks the tooltip shown: the whole text (perhaps broken into
+// lines), in the platform's tooltip look rather than in the widget's blue, and wholly on
+// the screen.
+void verifyToolTip(QWidget* widget, const QString& text);
+
 QStringList readLines(const QString& path);
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -64,6 +65,7 @@ private slots:
     void openingSetsTheTexts();
     void picture();
     void addressLabelsOpenTheirAddresses();
+    void addressTooltipsLookLikeTooltips();
     void pointerOverAddressLabels_data();
     void pointerOverAddressLabels();
     void returnAndEscapeDoNothing();
@@ -74,10 +76,13 @@ private slots:
 void TestAboutWindow::cleanup()
 {
     // No test leaves an About window behind for the next one.
+    // Found first, then deleted: a window takes its tooltips with it.
+    QList<AboutWindow*> windows;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<AboutWindow*>(window))
-            delete window;
+        if (auto* about = qobject_cast<AboutWindow*>(window))
+            windows << about;
     }
+    qDeleteAll(windows);
 }
 
 void TestAboutWindow::controlsAsLaidOut()
@@ -202,6 +207,21 @@ void TestAboutWindow::addressLabelsOpenTheirAddresses()
     QVERIFY(!window->stURL_MouseDown(window->stURL(), 3, 4));
     QCOMPARE(opened.urls.size(), 6);
     QVERIFY(window->isVisible()); // a click opens, it does not close
+}
+
+void TestAboutWindow::addressTooltipsLookLikeTooltips()
+{
+    AboutWindow* window = Shared::AboutWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    for (QLabel* label : {window->stEmail(), window->stURL()}) {
+        QVERIFY(drawsInBlue(label));
+        verifyToolTip(label, label->toolTip());
+        if (QTest::currentTestFailed())
+            return;
+        // In the platform's tooltip font, not the address's.
+        QCOMPARE(hoverForToolTip(label)->font(), QToolTip::font());
+    }
 }
 
 void TestAboutWindow::pointerOverAddressLabels_data()

@@ -1,7 +1,9 @@
 #include "calculator/MainWindow.h"
+#include "framework/ElidingLabel.h"
 #include "shell/App.h"
 #include "tests/TestSupport.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -48,6 +50,8 @@ private slots:
     void copyButtonFollowsTheShownTab();
     void typingRewritesOnlyItsOwnTab();
     void settingRewritesEveryTabAndSymbol();
+    void longResultsShortenedVisibly_data();
+    void longResultsShortenedVisibly();
 
 private:
     // The user picks the setting in the pop-up, as with the keyboard.
@@ -437,6 +441,64 @@ void TestCalculations::settingRewritesEveryTabAndSymbol()
     QCOMPARE(window_->CurSym1()->text(), QStringLiteral("£"));
     QVERIFY(window_->stResult1()->text().startsWith("The journey would cost you £136.36"));
     QVERIFY(window_->stResult3()->text().endsWith("(10.10 litres)"));
+}
+
+void TestCalculations::longResultsShortenedVisibly_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<int>("pixelSize"); // of the system font; 0: the default
+
+    // Numbers of 30 to 40 digits.
+    QTest::newRow("tiny fuel economy") << 0 << QStringList{"20", "1e-30", "10000000"} << 0;
+    QTest::newRow("cost, larger font") << 0 << QStringList{"150", "5", "100"} << 20;
+    QTest::newRow("MPG, larger font") << 1 << QStringList{"150", "60", "400"} << 20;
+}
+
+void TestCalculations::longResultsShortenedVisibly()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, inputs);
+    QFETCH(int, pixelSize);
+    const QFont systemFont = QApplication::font();
+    struct Restore {
+        QFont font;
+        ~Restore() { QApplication::setFont(font); }
+    } restore{systemFont};
+    if (pixelSize) {
+        QFont larger = systemFont;
+        larger.setPixelSize(pixelSize);
+        QApplication::setFont(larger);
+        // In place before the window is built, as a system font is.
+        window_.reset();
+        init();
+    }
+    type(tab, inputs);
+    QLabel* result = resultOf(*window_, tab);
+    if (pixelSize)
+        QCOMPARE(QFontInfo(result->font()).pixelSize(), pixelSize);
+    const QString full = result->text();
+    QVERIFY(!full.isEmpty());
+    // The whole sentence one hover away.
+    QCOMPARE(result->toolTip(), full);
+
+    auto* label = qobject_cast<ElidingLabel*>(result);
+    QVERIFY(label);
+    // Shortened at the end of its last line, and all of it inside the label.
+    const QString shown = label->shownText();
+    QVERIFY2(shown.endsWith(QStringLiteral("…")), qPrintable(shown));
+    QVERIFY(full.startsWith(shown.chopped(1)));
+    const QRect area = label->contentsRect();
+    const QRect needed =
+        label->fontMetrics().boundingRect(area, int(label->alignment()) | Qt::TextWordWrap, shown);
+    QVERIFY2(area.contains(needed), qPrintable(shown));
+
+    verifyToolTip(label, full);
+
+    // Copy takes the whole sentence.
+    QGuiApplication::clipboard()->setText("before");
+    QTest::mouseClick(window_->btnCopy(), Qt::LeftButton);
+    QVERIFY(QGuiApplication::clipboard()->text().endsWith(full));
 }
 
 VOYA_TEST_MAIN(TestCalculations)

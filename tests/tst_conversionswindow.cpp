@@ -116,6 +116,7 @@ private slots:
     void resultsShownWholeOrShortened_data();
     void resultsShownWholeOrShortened();
     void largerFontShortensVisiblyAndCopiesWhole();
+    void shortenedResultsTooltipLooksLikeATooltip();
 
     void layout();
     void windowSettings();
@@ -501,10 +502,11 @@ void TestConversionsWindow::resultsShownWholeOrShortened()
         QCOMPARE(shown, full);
         QCOMPARE(label->toolTip(), QString());
     } else {
-        // Visibly shortened at the start, the unit kept; the whole text one hover away.
-        QVERIFY2(shown.startsWith(QStringLiteral("…")), qPrintable(shown));
+        // Visibly shortened at the end, the number's leading digits kept; the whole text
+        // one hover away.
+        QVERIFY2(shown.endsWith(QStringLiteral("…")), qPrintable(shown));
         QVERIFY(shown.size() > 1);
-        QVERIFY(full.endsWith(shown.mid(1)));
+        QVERIFY(full.startsWith(shown.chopped(1)));
         QCOMPARE(label->toolTip(), full);
     }
 }
@@ -528,7 +530,9 @@ void TestConversionsWindow::largerFontShortensVisiblyAndCopiesWhole()
     QTest::mouseClick(window->PushButton2(), Qt::LeftButton);
     const QString full = QStringLiteral("0.21997360316762 Miles Per Litre");
     QCOMPARE(label->text(), full);
-    QVERIFY(label->shownText().startsWith(QStringLiteral("…")));
+    const QString shown = label->shownText();
+    QVERIFY(shown.endsWith(QStringLiteral("…")));
+    QVERIFY(full.startsWith(shown.chopped(1)));
     QCOMPARE(label->toolTip(), full);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::mouseClick(window->btnCopy(), Qt::LeftButton);
@@ -539,6 +543,21 @@ void TestConversionsWindow::largerFontShortensVisiblyAndCopiesWhole()
     QTest::mouseClick(window->PushButton2(), Qt::LeftButton);
     QCOMPARE(label->shownText(), QStringLiteral("2 Miles Per Litre"));
     QCOMPARE(label->toolTip(), QString());
+}
+
+void TestConversionsWindow::shortenedResultsTooltipLooksLikeATooltip()
+{
+    // 1e300 lbf/ft gives a result of more than 300 digits.
+    ConversionsWindow* window = open();
+    QTest::keyClicks(window->edValue5(), "1e300");
+    QTest::mouseClick(window->PushButton7(), Qt::LeftButton);
+    ElidingLabel* label = window->stResult5();
+    const QString full = label->text();
+    QVERIFY(full.size() > 300);
+    QVERIFY(label->shownText() != full);
+    QVERIFY(drawsInBlue(label));
+
+    verifyToolTip(label, full);
 }
 
 void TestConversionsWindow::layout()

@@ -39,7 +39,7 @@ const Control controls[] = {
     {"edMPG1", "QLineEdit", 1, 147, 126, 66, 22, u8""},
     {"edPPL1", "QLineEdit", 1, 147, 94, 66, 22, u8""},
     {"StaticText4", "QLabel", 1, 37, 94, 98, 20, u8"Cost per litre"},
-    {"stResult1", "QLabel", 1, 37, 202, 412, 49, u8"stResult1"},
+    {"stResult1", "ElidingLabel", 1, 37, 202, 412, 49, u8"stResult1"},
     {"StaticText13", "QLabel", 2, 37, 62, 174, 20, u8"Calculate real-life MPG"},
     {"edDist2", "QLineEdit", 2, 147, 160, 66, 22, u8""},
     {"StaticText21", "QLabel", 2, 37, 161, 98, 20, u8"Distance miles"},
@@ -48,8 +48,8 @@ const Control controls[] = {
     {"edSpent2", "QLineEdit", 2, 147, 126, 66, 22, u8""},
     {"edPPL2", "QLineEdit", 2, 147, 94, 66, 22, u8""},
     {"StaticText5", "QLabel", 2, 37, 94, 98, 20, u8"Cost per litre"},
-    {"stResult2", "QLabel", 2, 37, 201, 412, 50, u8"stResult2"},
-    {"stResult3", "QLabel", 3, 34, 168, 417, 70, u8"stResult3"},
+    {"stResult2", "ElidingLabel", 2, 37, 201, 412, 50, u8"stResult2"},
+    {"stResult3", "ElidingLabel", 3, 34, 168, 417, 70, u8"stResult3"},
     {"edDist3", "QLineEdit", 3, 147, 126, 66, 22, u8""},
     {"StaticText23", "QLabel", 3, 34, 129, 98, 20, u8"Distance miles"},
     {"StaticText24", "QLabel", 3, 37, 94, 98, 20, u8"MPG"},
@@ -57,7 +57,7 @@ const Control controls[] = {
     {"StaticText14", "QLabel", 3, 37, 62, 394, 20,
      u8"Calculate how much fuel you'll need for a given journey"},
     {"edMPG4", "QLineEdit", 4, 147, 160, 66, 22, u8""},
-    {"stResult4", "QLabel", 4, 37, 200, 413, 53, u8"stResult4"},
+    {"stResult4", "ElidingLabel", 4, 37, 200, 413, 53, u8"stResult4"},
     {"StaticText27", "QLabel", 4, 37, 161, 98, 20, u8"MPG (optional)"},
     {"StaticText26", "QLabel", 4, 37, 127, 82, 20, u8"Spent"},
     {"CurSym2", "QLabel", 4, 122, 127, 13, 20, u8"£"},
@@ -116,6 +116,23 @@ void TestMainWindowLayout::controlsWhereTheLayoutPutsThem()
                 QCOMPARE(widget->parentWidget(), window.TabPanel1()->widget(c.page - 1));
             QCOMPARE(textOf(widget), QString::fromUtf8(c.text));
         }
+    }
+    // The results in blue on several lines from the top left, the two notes in a smaller
+    // size; the other labels in the palette's ordinary text colour and the system font.
+    const QColor ordinaryText = QApplication::palette().color(QPalette::WindowText);
+    const QFont systemFont = QApplication::font();
+    for (QLabel* label : content->findChildren<QLabel*>()) {
+        const QString name = label->objectName();
+        const bool isResult = name.startsWith(QStringLiteral("stResult"));
+        QCOMPARE(label->palette().color(label->foregroundRole()),
+                 isResult ? QColor(0, 0, 255) : ordinaryText);
+        QCOMPARE(label->wordWrap(), isResult);
+        if (isResult)
+            QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        if (name == QStringLiteral("StaticText28") || name == QStringLiteral("stFileName1"))
+            QCOMPARE(label->font().pixelSize(), 10);
+        else if (!label->font().bold())
+            QCOMPARE(label->font(), systemFont);
     }
 }
 
