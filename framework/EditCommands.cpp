@@ -131,10 +131,16 @@ private:
         held_ = Selection{field, field->text(), anchor, cursor};
     }
 
+    // Whether a selection of field's is held that can be given back: its text is unchanged.
+    bool holdsSelectionOf(const QLineEdit* field) const
+    {
+        return held_ && held_->field == field && held_->anchor != held_->cursor &&
+               field->text() == held_->text;
+    }
+
     void giveBack(QLineEdit* field)
     {
-        if (held_ && held_->field == field && held_->anchor != held_->cursor &&
-            field->text() == held_->text)
+        if (holdsSelectionOf(field))
             field->setSelection(held_->anchor, held_->cursor - held_->anchor);
         held_.reset();
     }
@@ -152,11 +158,9 @@ private:
     void update()
     {
         QLineEdit* field = targetField();
-        const bool held = field && held_ && held_->field == field && held_->anchor != held_->cursor;
-        for (const Item& item : items_) {
-            item.action->setEnabled(
-                field && item.command->enabled({*field, held || field->hasSelectedText()}));
-        }
+        const bool selection = field && (field->hasSelectedText() || holdsSelectionOf(field));
+        for (const Item& item : items_)
+            item.action->setEnabled(field && item.command->enabled({*field, selection}));
     }
 
     void run(const Command& command)
